@@ -1,0 +1,33 @@
+# corvane_module(NAME DIR [LINKS ...] [QT])
+# A static library of every source in DIR; DIR is its public include directory.
+function(corvane_module name dir)
+  cmake_parse_arguments(ARG "QT" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+  file(GLOB compiled CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT compiled)
+    # Header-only (or not yet written): an interface target with the same usage.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${dir})
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${dir})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
+  endif()
+endfunction()
+
+# corvane_gtest(NAME DIR LINKS ...): one GoogleTest executable of DIR/*_test.cpp.
+function(corvane_gtest name dir)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "CORVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+endfunction()

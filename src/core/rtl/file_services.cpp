@@ -1,0 +1,218 @@
+#include "file_services.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "file_names.h"
+
+namespace {
+
+constexpr size_t kBufferSize = 1 << 16;
+
+struct OpenFile {
+  int fd = -1;
+  bool writing = false;
+  bool failed = false;
+  std::vector<char> buffer;
+  size_t start = 0;  // reading: first unread byte in buffer
+  size_t end = 0;    // reading: bytes in buffer; writing: bytes pending
+};
+
+std::vector<std::unique_ptr<OpenFile>>& Table() {
+  static std::vector<std::unique_ptr<OpenFile>> table;
+  return table;
+}
+
+OpenFile* Lookup(int32_t handle) {
+  auto& table = Table();
+  if (handle < 1 || static_cast<size_t>(handle) > table.size()) return nullptr;
+  return table[handle - 1].get();
+}
+
+int32_t Register(int fd, bool writing) {
+  auto file = std::make_unique<OpenFile>();
+  file->fd = fd;
+  file->writing = writing;
+  file->buffer.resize(kBufferSize);
+  auto& table = Table();
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (!table[i]) {
+      table[i] = std::move(file);
+      return static_cast<int32_t>(i + 1);
+    }
+  }
+  if (table.size() >= 0x7FFFFFFE) {
+    ::close(fd);
+    return kInvalidHandle;
+  }
+  table.push_back(std::move(file));
+  return static_cast<int32_t>(table.size());
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+ssize_t ReadSome(int fd, char* data, size_t size) {
+  for (;;) {
+    ssize_t n = ::read(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    return n;
+  }
+}
+
+bool Flush(OpenFile& file) {
+  if (!file.writing || file.failed) return !file.failed;
+  if (file.end > 0 && !WriteAll(file.fd, file.buffer.data(), file.end)) file.failed = true;
+  file.end = 0;
+  return !file.failed;
+}
+
+}  // namespace
+
+int32_t FileCreate(const std::string& Name) {
+  int fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return fd < 0 ? kInvalidHandle : Register(fd, true);
+}
+
+int32_t FileCreateTemp(const std::string& Target, std::string& TempName) {
+  std::string name = ExtractFilePath(Target) + "." + ExtractFileName(Target) + ".XXXXXX";
+  std::vector<char> pattern(name.begin(), name.end());
+  pattern.push_back('\0');
+  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return kInvalidHandle;
+  struct stat st;
+  mode_t mode;
+  if (::stat(Target.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
+  int32_t handle = Register(fd, true);
+  if (handle != kInvalidHandle) TempName.assign(pattern.data());
+  else ::unlink(pattern.data());
+  return handle;
+}
+
+int32_t FileOpen(const std::string& Name) {
+  int fd = ::open(Name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return kInvalidHandle;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return kInvalidHandle;
+  }
+  return Register(fd, false);
+}
+
+int32_t FileRead(int32_t Handle, void* Buffer, int32_t Count) {
+  OpenFile* file = Lookup(Handle);
+  if (file == nullptr || file->writing || Count < 0) return -1;
+  char* out = static_cast<char*>(Buffer);
+  size_t wanted = static_cast<size_t>(Count);
+  size_t done = 0;
+  while (done < wanted) {
+    if (file->start < file->end) {
+      size_t n = std::min(wanted - done, file->end - file->start);
+      std::memcpy(out + done, file->buffer.data() + file->start, n);
+      file->start += n;
+      done += n;
+      continue;
+    }
+    ssize_t n;
+    if (wanted - done >= kBufferSize) {
+      n = ReadSome(file->fd, out + done, wanted - done);
+      if (n > 0) done += static_cast<size_t>(n);
+    } else {
+      n = ReadSome(file->fd, file->buffer.data(), kBufferSize);
+      file->start = 0;
+      file->end = n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    if (n < 0) return done > 0 ? static_cast<int32_t>(done) : -1;
+    if (n == 0) break;
+  }
+  return static_cast<int32_t>(done);
+}
+
+int32_t FileWrite(int32_t Handle, const void* Buffer, int32_t Count) {
+  OpenFile* file = Lookup(Handle);
+  if (file == nullptr || !file->writing || file->failed || Count < 0) return -1;
+  const char* data = static_cast<const char*>(Buffer);
+  size_t size = static_cast<size_t>(Count);
+  if (file->end + size > kBufferSize) {
+    if (!Flush(*file)) return -1;
+    if (size >= kBufferSize) {
+      if (!WriteAll(file->fd, data, size)) {
+        file->failed = true;
+        return -1;
+      }
+      return Count;
+    }
+  }
+  std::memcpy(file->buffer.data() + file->end, data, size);
+  file->end += size;
+  return Count;
+}
+
+int64_t FileRemaining(int32_t Handle) {
+  OpenFile* file = Lookup(Handle);
+  if (file == nullptr || file->writing) return -1;
+  struct stat st;
+  if (::fstat(file->fd, &st) != 0) return -1;
+  off_t pos = ::lseek(file->fd, 0, SEEK_CUR);
+  if (pos < 0) return -1;
+  int64_t rest = static_cast<int64_t>(st.st_size) - pos + static_cast<int64_t>(file->end - file->start);
+  return rest < 0 ? 0 : rest;
+}
+
+bool FileSync(int32_t Handle) {
+  OpenFile* file = Lookup(Handle);
+  if (file == nullptr) return false;
+  if (!Flush(*file)) return false;
+  if (file->writing && ::fsync(file->fd) != 0) file->failed = true;
+  return !file->failed;
+}
+
+bool FileClose(int32_t Handle) {
+  OpenFile* file = Lookup(Handle);
+  if (file == nullptr) return false;
+  bool ok = Flush(*file);
+  if (::close(file->fd) != 0 && file->writing) ok = false;
+  Table()[Handle - 1].reset();
+  return ok;
+}
+
+bool FileExists(const std::string& Name) {
+  struct stat st;
+  return ::stat(Name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& Name) {
+  struct stat st;
+  return ::stat(Name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool DeleteFile(const std::string& Name) { return ::unlink(Name.c_str()) == 0; }
+
+bool RenameFile(const std::string& OldName, const std::string& NewName) {
+  return ::rename(OldName.c_str(), NewName.c_str()) == 0;
+}

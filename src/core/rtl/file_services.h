@@ -1,0 +1,53 @@
+// File services on the program's own 32-bit signed handles.
+//
+// A handle names one open file; -1 means failure. Reads and writes are buffered behind the
+// handle: everyone reading or writing through one handle sees one byte stream in order. A file is
+// opened either for reading (FileOpen) or for writing (FileCreate, FileCreateTemp), never both.
+// Nothing here throws; every failure is a result.
+#ifndef CORVANE_RTL_FILE_SERVICES_H_
+#define CORVANE_RTL_FILE_SERVICES_H_
+
+#include <cstdint>
+#include <string>
+
+constexpr int32_t kInvalidHandle = -1;
+
+// Creates Name (or truncates it) for writing. Returns a handle or -1.
+int32_t FileCreate(const std::string& Name);
+
+// Creates a new, uniquely named file for writing in the directory of Target, to be renamed onto
+// Target once complete. Its mode is Target's when Target exists, else the usual 0666 less umask.
+// Sets TempName and returns a handle, or returns -1 and leaves TempName alone.
+int32_t FileCreateTemp(const std::string& Target, std::string& TempName);
+
+// Opens Name for reading. Returns a handle or -1.
+int32_t FileOpen(const std::string& Name);
+
+// Reads up to Count bytes; returns the number read (less than Count only at the end of the
+// file), or -1 on an error, a bad handle, a negative Count or a handle open for writing.
+int32_t FileRead(int32_t Handle, void* Buffer, int32_t Count);
+
+// Writes Count bytes; returns Count, or -1 on an error (the handle then stays failed: every
+// later write, sync and close of it fails too).
+int32_t FileWrite(int32_t Handle, const void* Buffer, int32_t Count);
+
+// Bytes from the read position to the end of a file open for reading; -1 for other handles.
+int64_t FileRemaining(int32_t Handle);
+
+// Writes out buffered bytes and syncs the file to its storage. True on success.
+bool FileSync(int32_t Handle);
+
+// Writes out buffered bytes and closes the handle; true when every write reached the file.
+// The handle is closed in any case.
+bool FileClose(int32_t Handle);
+
+// True when Name exists and is not a directory.
+bool FileExists(const std::string& Name);
+// True when Name exists and is a directory.
+bool DirectoryExists(const std::string& Name);
+// Removes the file Name; true on success.
+bool DeleteFile(const std::string& Name);
+// Renames OldName to NewName, replacing a file of that name; true on success.
+bool RenameFile(const std::string& OldName, const std::string& NewName);
+
+#endif  // CORVANE_RTL_FILE_SERVICES_H_
