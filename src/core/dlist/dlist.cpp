@@ -1,0 +1,204 @@
+// TDList: entries, pruning and disposal.
+#include "dlist.h"
+
+TDList::TDList(TComponent* AOwner)
+    : TComponent(AOwner),
+      Separator('_'),
+      FRoot(nullptr),
+      FCurNode(nullptr),
+      FSavedNode(nullptr),
+      FCurChar(0),
+      FSavedChar(0),
+      FDepth(0),
+      FPrefixLen(0),
+      FMinLevel(0),
+      FMaxLevel(0),
+      FLevel(0),
+      FAtSeparator(0) {
+  SetRange({}, 0, 0);
+}
+
+TDList::~TDList() {
+  // Each Clear that a handler interrupts has already given up the pointer concerned, so the
+  // loop makes progress and every entry reaches the handler once.
+  while (FRoot != nullptr) {
+    try {
+      Clear();
+    } catch (...) {
+    }
+  }
+}
+
+void TDList::InitNode(TDListNode* Node) {
+  for (TDListSlot& slot : Node->Slots) {
+    slot.Used = false;
+    slot.Structure = 0;
+    slot.Properties = nullptr;
+    slot.Child = nullptr;
+  }
+}
+
+TDListNode* TDList::NewNode(TDListNode* Parent, uint8_t ParentChar) {
+  TDListNode* node = new TDListNode;
+  node->Parent = Parent;
+  node->ParentChar = ParentChar;
+  InitNode(node);
+  return node;
+}
+
+void TDList::DisposeSlot(TDListSlot& Slot) {
+  void* data = Slot.Properties;
+  if (data == nullptr) return;
+  Slot.Properties = nullptr;
+  if (OnDisposeStructure) OnDisposeStructure(this, Slot.Structure, data);
+}
+
+void TDList::Add(std::string_view Key, int32_t Structure, void* Properties) {
+  if (Key.empty()) return;
+  if (FRoot == nullptr) FRoot = NewNode(nullptr, 0);
+  TDListNode* node = FRoot;
+  const size_t last = Key.size() - 1;
+  for (size_t i = 0; i < last; ++i) {
+    const uint8_t c = static_cast<uint8_t>(Key[i]);
+    TDListSlot& slot = node->Slots[c];
+    if (slot.Child == nullptr) slot.Child = NewNode(node, c);
+    node = slot.Child;
+  }
+  TDListSlot& slot = node->Slots[static_cast<uint8_t>(Key[last])];
+  struct StoreNew {
+    TDListSlot& slot;
+    int32_t structure;
+    void* properties;
+    ~StoreNew() {
+      slot.Used = true;
+      slot.Structure = structure;
+      slot.Properties = properties;
+    }
+  } store{slot, Structure, Properties};
+  if (slot.Properties != nullptr && OnDisposeStructure) {
+    OnDisposeStructure(this, slot.Structure, slot.Properties);
+  }
+}
+
+TDListNode* TDList::FindSlotNode(std::string_view Key, uint8_t& LastChar) const {
+  LastChar = 0;
+  if (Key.empty()) return nullptr;
+  TDListNode* node = FRoot;
+  const size_t last = Key.size() - 1;
+  for (size_t i = 0; i < last && node != nullptr; ++i) {
+    node = node->Slots[static_cast<uint8_t>(Key[i])].Child;
+  }
+  if (node == nullptr) return nullptr;
+  LastChar = static_cast<uint8_t>(Key[last]);
+  return node;
+}
+
+TDListNode* TDList::FindEntryNode(std::string_view Key, uint8_t& LastChar) const {
+  uint8_t c;
+  TDListNode* node = FindSlotNode(Key, c);
+  LastChar = 0;
+  if (node == nullptr || !node->Slots[c].Used) return nullptr;
+  LastChar = c;
+  return node;
+}
+
+bool TDList::Find(std::string_view Key, int32_t& Structure, void*& Properties) const {
+  uint8_t c;
+  TDListNode* node = FindEntryNode(Key, c);
+  if (node == nullptr) return false;
+  Structure = node->Slots[c].Structure;
+  Properties = node->Slots[c].Properties;
+  return true;
+}
+
+namespace {
+
+bool NodeIsEmpty(const TDListNode* Node) {
+  for (const TDListSlot& slot : Node->Slots) {
+    if (slot.Used || slot.Child != nullptr) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TDList::Delete(std::string_view Key) {
+  uint8_t c;
+  TDListNode* node = FindSlotNode(Key, c);
+  if (node == nullptr) return;
+  TDListSlot& slot = node->Slots[c];
+  slot.Used = false;
+  DisposeSlot(slot);
+  slot.Structure = 0;
+  for (size_t i = 0; i < Key.size() && NodeIsEmpty(node); ++i) {
+    if (FCurNode == node) FCurNode = nullptr;
+    TDListNode* parent = node->Parent;
+    if (parent == nullptr) {
+      delete node;
+      FRoot = nullptr;
+      return;
+    }
+    parent->Slots[node->ParentChar].Child = nullptr;
+    delete node;
+    node = parent;
+  }
+}
+
+void TDList::FreeNode(TDListNode*& Node) {
+  if (Node == nullptr) return;
+  // Post-order walk through the Parent links, so deep keys need no recursion. Each node's
+  // subtree is finished (and unlinked) before the slot's own data is disposed.
+  TDListNode* const top = Node;
+  TDListNode* node = top;
+  unsigned c = 0;
+  for (;;) {
+    while (c < 256) {
+      TDListSlot& slot = node->Slots[c];
+      if (slot.Child != nullptr) {
+        node = slot.Child;
+        c = 0;
+        continue;
+      }
+      DisposeSlot(slot);
+      ++c;
+    }
+    if (FCurNode == node) FCurNode = nullptr;
+    if (node == top) break;
+    TDListNode* parent = node->Parent;
+    c = node->ParentChar;
+    parent->Slots[c].Child = nullptr;
+    delete node;
+    node = parent;
+    DisposeSlot(node->Slots[c]);
+    ++c;
+  }
+  delete top;
+  Node = nullptr;
+}
+
+void TDList::Clear() { FreeNode(FRoot); }
+
+int64_t DListNodeCount(const TDList& List) {
+  int64_t count = 0;
+  const TDListNode* node = List.FRoot;
+  if (node == nullptr) return 0;
+  const TDListNode* const top = node;
+  unsigned c = 0;
+  ++count;
+  for (;;) {
+    while (c < 256) {
+      const TDListNode* child = node->Slots[c].Child;
+      if (child != nullptr) {
+        ++count;
+        node = child;
+        c = 0;
+        continue;
+      }
+      ++c;
+    }
+    if (node == top) break;
+    c = node->ParentChar + 1u;
+    node = node->Parent;
+  }
+  return count;
+}

@@ -1,0 +1,128 @@
+// TDList: the file form (SaveToFile, LoadFromFile) and the backup name.
+#include <cerrno>
+#include <cstring>
+
+#include "dlist.h"
+#include "file_names.h"
+#include "file_services.h"
+#include "file_text.h"
+
+using dlist_internal::AppendInt32;
+using dlist_internal::FileWatch;
+using dlist_internal::ReadBounded;
+using dlist_internal::ReadInt32;
+
+namespace {
+
+constexpr int32_t kInitPos = 4;
+
+[[noreturn]] void ThrowSaveError(const std::string& FileName, int Error) {
+  std::string message = "Cannot save \"" + FileName + "\"";
+  if (Error != 0) message += std::string(": ") + std::strerror(Error);
+  throw EFileError(message);
+}
+
+}  // namespace
+
+std::string BackupFileName(const std::string& FileName) {
+  return ExtractFilePath(FileName) + "Backup of " + ExtractFileName(FileName);
+}
+
+void TDList::SaveToFile(const std::string& FileName, int32_t Format) {
+  std::string temp;
+  errno = 0;
+  const int32_t h = FileCreateTemp(FileName, temp);
+  if (h < 0) ThrowSaveError(FileName, errno);
+
+  bool ok = true;
+  int error = 0;
+  try {
+    FileWatch watch(h);
+    std::string record;
+    AppendInt32(record, Format);
+    ok = FileWrite(h, record.data(), 4) == 4;
+    if (ok && OnFileHeader) OnFileHeader(this, h, haSave, Format, kInitPos);
+    for (bool more = ok && First(); more; more = Next()) {
+      const TDListSlot& slot = FCurNode->Slots[FCurChar];
+      const int32_t length = FPrefixLen + static_cast<int32_t>(FSuffix.size());
+      record.clear();
+      AppendInt32(record, length);
+      record += FPrefix;
+      record += FSuffix;
+      AppendInt32(record, slot.Structure);
+      if (FileWrite(h, record.data(), static_cast<int32_t>(record.size())) < 0) {
+        ok = false;
+        break;
+      }
+      if (OnSaveStructure) OnSaveStructure(this, slot.Structure, slot.Properties, h, Format);
+    }
+    if (watch.TakeFailed()) ok = false;
+    if (!ok) error = errno;
+    if (ok && !FileSync(h)) {
+      ok = false;
+      error = errno;
+    }
+  } catch (...) {
+    FileClose(h);
+    DeleteFile(temp);
+    throw;
+  }
+  if (!FileClose(h) && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    DeleteFile(temp);
+    ThrowSaveError(FileName, error);
+  }
+
+  // The new content is safely on disk: move the old file aside, then put the new one in place.
+  const std::string backup = BackupFileName(FileName);
+  bool moved = false;
+  if (FileExists(FileName)) {
+    DeleteFile(backup);
+    moved = RenameFile(FileName, backup);
+  }
+  if (!RenameFile(temp, FileName)) {
+    error = errno;
+    if (moved) RenameFile(backup, FileName);
+    DeleteFile(temp);
+    ThrowSaveError(FileName, error);
+  }
+}
+
+void TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {
+  const int32_t h = FileOpen(FileName);
+  if (h < 0) return;
+  struct Closer {
+    int32_t h;
+    ~Closer() { FileClose(h); }
+  } closer{h};
+
+  int32_t format;
+  if (!ReadInt32(h, format) || format > MaxFormat) return;
+  FileWatch watch(h);
+  if (OnFileHeader) OnFileHeader(this, h, haLoad, format, kInitPos);
+  if (watch.TakeFailed()) return;
+
+  std::string key;
+  for (;;) {
+    int32_t length;
+    int32_t structure;
+    if (!ReadInt32(h, length) || !ReadBounded(h, length, key) || !ReadInt32(h, structure)) {
+      return;
+    }
+    void* properties = nullptr;
+    if (OnLoadStructure) OnLoadStructure(this, structure, properties, h, format);
+    const bool damaged = watch.TakeFailed();
+    if (damaged || key.empty()) {
+      // Data the store does not keep goes back to its owner.
+      if (properties != nullptr && OnDisposeStructure) {
+        OnDisposeStructure(this, structure, properties);
+      }
+      if (damaged) return;
+      continue;
+    }
+    Add(key, structure, properties);
+  }
+}

@@ -1,0 +1,376 @@
+// The file form: bytes, backup, loading damaged files, safe saving.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "dlist.h"
+#include "dlist_test_util.h"
+#include "file_services.h"
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+// Workbench-style handlers: a text cell per entry of Structure 1.
+void BindCells(TDList& List, DisposeLog& Log) {
+  Log.Bind(List);
+  List.OnSaveStructure = [](TObject*, int32_t s, void* p, int32_t h, int32_t) {
+    if (s == 1) WriteString(h, p ? *static_cast<std::string*>(p) : std::string());
+  };
+  List.OnLoadStructure = [](TObject*, int32_t s, void*& p, int32_t h, int32_t) {
+    if (s != 1) return;
+    auto* cell = new std::string;
+    ReadString(h, *cell);
+    p = cell;
+  };
+}
+
+std::string TextOf(TDList& List, const std::string& Key) {
+  int32_t s;
+  void* p;
+  if (!List.Find(Key, s, p)) return "<absent>";
+  return p ? *static_cast<std::string*>(p) : "<nil>";
+}
+
+std::string Record(const std::string& Key, int32_t Structure, const std::string* Text = nullptr) {
+  std::string r = Le32(static_cast<int32_t>(Key.size())) + Key + Le32(Structure);
+  if (Text) r += Le32(static_cast<int32_t>(Text->size())) + *Text;
+  return r;
+}
+
+size_t FilesIn(const std::string& Dir) {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir)) ++n;
+  return n;
+}
+
+class FileTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  DisposeLog log;
+  TDList list{nullptr};
+};
+
+TEST_F(FileTest, FourteenByteFile) {
+  list.Add("ab", 7, nullptr);
+  list.SetRange("", 0, 0);
+  const std::string name = dir.File("f.cvw");
+  list.SaveToFile(name, 1);
+  EXPECT_EQ(ReadAll(name), std::string("\x01\0\0\0\x02\0\0\0ab\x07\0\0\0", 14));
+  EXPECT_EQ(FilesIn(dir.Path()), 1u);  // no backup of a new file, no temporary left
+
+  TDList back(nullptr);
+  back.LoadFromFile(name, 1);
+  int32_t s = 0;
+  void* p = &s;
+  ASSERT_TRUE(back.Find("ab", s, p));
+  EXPECT_EQ(s, 7);
+  EXPECT_EQ(p, nullptr);
+}
+
+TEST_F(FileTest, SavedBytesFollowRange) {
+  list.Separator = '~';
+  for (const char* k : {"Var", "Var~A", "Var~B", "Page~M2~A", "DE1"}) list.Add(k, 2, nullptr);
+  struct Case {
+    std::string prefix;
+    int32_t minLevel, maxLevel;
+    std::string records;
+  };
+  const Case cases[] = {
+      {"Var~", 0, 0, Record("Var~A", 2) + Record("Var~B", 2)},
+      {"Var", 1, 1, Record("Var~A", 2) + Record("Var~B", 2)},  // the prefix key is not written
+      {"", 0, 0, Record("DE1", 2) + Record("Var", 2)},
+      {"None", 0, 9, ""},
+  };
+  for (const Case& c : cases) {
+    list.SetRange(c.prefix, c.minLevel, c.maxLevel);
+    list.SaveToFile(dir.File("r.cvw"), 3);
+    EXPECT_EQ(ReadAll(dir.File("r.cvw")), Le32(3) + c.records) << c.prefix;
+  }
+  TDList empty(nullptr);
+  empty.SaveToFile(dir.File("e.cvw"), 1);
+  EXPECT_EQ(ReadAll(dir.File("e.cvw")), Le32(1));
+}
+
+TEST_F(FileTest, RoundTripWithHeaderAndTexts) {
+  BindCells(list, log);
+  list.Separator = '~';
+  const std::string binary("\0\xff\r\n%", 5);
+  list.Add("DE1", 1, Cell("/out"));
+  list.Add("Var~X", 1, Cell(""));
+  list.Add("Page~M2~X", 1, Cell(binary));
+  list.Add("Page~M3~X", 1, nullptr);  // saved as an empty text
+  list.Add("Other", 5, nullptr);      // not Structure 1: no text
+  list.OnFileHeader = [](TObject*, int32_t h, THeaderAction a, int32_t f, int32_t pos) {
+    EXPECT_EQ(a, haSave);
+    EXPECT_EQ(f, 1);
+    EXPECT_EQ(pos, 4);
+    WriteString(h, "hdr");
+  };
+  list.SetRange("", 0, 2);
+  list.SaveToFile(dir.File("p.cvw"), 1);
+
+  DisposeLog backLog;
+  TDList back(nullptr);
+  BindCells(back, backLog);
+  std::string header;
+  back.OnFileHeader = [&](TObject*, int32_t h, THeaderAction a, int32_t f, int32_t pos) {
+    EXPECT_EQ(a, haLoad);
+    EXPECT_EQ(f, 1);
+    EXPECT_EQ(pos, 4);
+    ReadString(h, header);
+  };
+  back.LoadFromFile(dir.File("p.cvw"), 1);
+  EXPECT_EQ(header, "hdr");
+  EXPECT_EQ(TextOf(back, "DE1"), "/out");
+  EXPECT_EQ(TextOf(back, "Var~X"), "");
+  EXPECT_EQ(TextOf(back, "Page~M2~X"), binary);
+  EXPECT_EQ(TextOf(back, "Page~M3~X"), "");
+  EXPECT_EQ(TextOf(back, "Other"), "<nil>");
+  EXPECT_EQ(Walk(back, "", 0, 2), Walk(list, "", 0, 2));
+}
+
+TEST_F(FileTest, SaveEndsEnumerationButKeepsRange) {
+  list.Add("a", 1, nullptr);
+  list.Add("b", 1, nullptr);
+  list.SetRange("", 0, 0);
+  ASSERT_TRUE(list.First());
+  list.SaveToFile(dir.File("s.cvw"), 1);
+  EXPECT_EQ(Walk(list, "", 0, 0), (Keys{"a", "b"}));
+}
+
+TEST(BackupNameTest, DirectoryThenBackupOfThenName) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/home/u/home.cvw", "/home/u/Backup of home.cvw"},
+      {"home.cvw", "Backup of home.cvw"},
+      {"work\\home.cvw", "work\\Backup of home.cvw"},
+      {"a/b\\c", "a/b\\Backup of c"},
+  };
+  for (const auto& [name, backup] : cases) EXPECT_EQ(BackupFileName(name), backup);
+}
+
+TEST_F(FileTest, SecondSaveReplacesBackup) {
+  const std::string name = dir.File("home.cvw");
+  list.SetRange("", 0, 0);
+  list.Add("one", 1, nullptr);
+  list.SaveToFile(name, 1);
+  const std::string first = ReadAll(name);
+  list.Add("two", 1, nullptr);
+  list.SaveToFile(name, 1);
+  const std::string second = ReadAll(name);
+  EXPECT_EQ(ReadAll(dir.File("Backup of home.cvw")), first);
+  list.Add("three", 1, nullptr);
+  list.SaveToFile(name, 1);
+  EXPECT_EQ(ReadAll(dir.File("Backup of home.cvw")), second);
+  EXPECT_EQ(FilesIn(dir.Path()), 2u);
+}
+
+// Save failures: the old file and its backup stay as they were, no temporary stays behind.
+class SaveFailureTest : public FileTest {
+ protected:
+  void SetUp() override {
+    name = dir.File("home.cvw");
+    WriteAll(name, "old file");
+    WriteAll(dir.File("Backup of home.cvw"), "old backup");
+    BindCells(list, log);
+    list.SetRange("", 0, 0);
+    list.Add("k", 1, Cell(std::string(20000, 'x')));
+  }
+  void ExpectUntouched() {
+    EXPECT_EQ(ReadAll(name), "old file");
+    EXPECT_EQ(ReadAll(dir.File("Backup of home.cvw")), "old backup");
+    EXPECT_EQ(FilesIn(dir.Path()), 2u);
+  }
+  std::string name;
+};
+
+TEST_F(SaveFailureTest, WriteFailureThrowsNamingFile) {
+  // A file-size limit makes the writes fail (EFBIG), also for root.
+  struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 1000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  try {
+    list.SaveToFile(name, 1);
+    ADD_FAILURE() << "no exception";
+  } catch (const EFileError& e) {
+    EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  ExpectUntouched();
+}
+
+TEST_F(SaveFailureTest, UnwritableDirectoryThrows) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  chmod(dir.Path().c_str(), 0555);
+  EXPECT_THROW(list.SaveToFile(name, 1), EFileError);
+  chmod(dir.Path().c_str(), 0755);
+  ExpectUntouched();
+}
+
+TEST_F(SaveFailureTest, MissingDirectoryThrows) {
+  EXPECT_THROW(list.SaveToFile(dir.File("no/such.cvw"), 1), EFileError);
+  ExpectUntouched();
+}
+
+TEST_F(SaveFailureTest, HandlerExceptionPassesAfterCleanUp) {
+  list.OnSaveStructure = [](TObject*, int32_t, void*, int32_t, int32_t) {
+    throw std::logic_error("handler");
+  };
+  EXPECT_THROW(list.SaveToFile(name, 1), std::logic_error);
+  ExpectUntouched();
+}
+
+class LoadTest : public FileTest {
+ protected:
+  LoadTest() { BindCells(list, log); }
+  void Load(const std::string& Bytes, int32_t MaxFormat = 1) {
+    WriteAll(dir.File("in.cvw"), Bytes);
+    list.LoadFromFile(dir.File("in.cvw"), MaxFormat);
+  }
+  Keys Loaded() { return Walk(list, "", 0, 9); }
+};
+
+TEST_F(LoadTest, FormatNumberDecidesAcceptance) {
+  struct Case {
+    std::string bytes;
+    int32_t maxFormat;
+    bool accepted;
+  };
+  const std::string text = "t";
+  const std::string record = Record("k", 1, &text);
+  const Case cases[] = {
+      {Le32(2) + record, 1, false}, {Le32(1) + record, 1, true}, {Le32(0) + record, 1, true},
+      {Le32(-5) + record, 1, true}, {Le32(7) + record, 7, true},
+      // Shorter than a format number: refused.
+      {std::string("\x01\0\0", 3), 1, false}, {"", 1, false},
+  };
+  for (const Case& c : cases) {
+    TDList store(nullptr);
+    int events = 0;
+    store.OnFileHeader = [&](TObject*, int32_t, THeaderAction, int32_t, int32_t) { ++events; };
+    store.OnLoadStructure = [&](TObject*, int32_t, void*&, int32_t h, int32_t) {
+      std::string s;
+      ReadString(h, s);
+      ++events;
+    };
+    WriteAll(dir.File("f"), c.bytes);
+    store.LoadFromFile(dir.File("f"), c.maxFormat);
+    int32_t s;
+    void* p;
+    EXPECT_EQ(store.Find("k", s, p), c.accepted) << c.bytes.size() << " " << c.maxFormat;
+    EXPECT_EQ(events, c.accepted ? 2 : 0) << c.bytes.size() << " " << c.maxFormat;
+  }
+  list.LoadFromFile(dir.File("missing"), 1);
+  EXPECT_TRUE(Loaded().empty());
+}
+
+TEST_F(LoadTest, MergesIntoStore) {
+  list.Add("keep", 1, Cell("kept"));
+  list.Add("swap", 1, Cell("old"));
+  list.Add("bare", 1, nullptr);
+  const std::string a = "new", b = "filled";
+  Load(Le32(1) + Record("swap", 1, &a) + Record("bare", 1, &b));
+  EXPECT_EQ(TextOf(list, "keep"), "kept");
+  EXPECT_EQ(TextOf(list, "swap"), "new");
+  EXPECT_EQ(TextOf(list, "bare"), "filled");
+  EXPECT_EQ(log.texts, Keys{"old"});
+}
+
+TEST_F(LoadTest, DamagedFilesKeepWholeRecordsOnly) {
+  const std::string t1 = "first", t2 = "second";
+  const std::string good = Le32(1) + Record("a", 1, &t1) + Record("b", 1, &t2);
+  const std::string big = std::string("\xff\xff\xff\x7f", 4);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Keys expected;
+    size_t disposedOnLoad;  // cells of dropped records handed back
+  };
+  const Case cases[] = {
+      {"whole", good, {"a", "b"}, 0},
+      {"one stray byte", good + "x", {"a", "b"}, 0},
+      {"three stray bytes", good + "xyz", {"a", "b"}, 0},
+      {"key cut", good + Le32(5) + "ab", {"a", "b"}, 0},
+      {"structure cut", good + Le32(1) + "c" + "\x01\0", {"a", "b"}, 0},
+      {"text cut", good + Record("c", 1) + Le32(10) + "abc", {"a", "b"}, 1},
+      {"text length cut", good + Record("c", 1) + "\x01", {"a", "b"}, 1},
+      {"huge key length", Le32(1) + big + "0123456789ab", {}, 0},
+      {"huge text length", Le32(1) + Record("c", 1) + big + "012", {}, 1},
+      {"negative key length", Le32(1) + Le32(-1) + Le32(1) + Le32(0) + Record("a", 1, &t1),
+       {}, 0},
+      {"negative text length", Le32(1) + Record("c", 1) + Le32(-3) + Record("a", 1, &t1), {}, 1},
+      {"empty key", Le32(1) + Record("", 1, &t1) + Record("b", 1, &t2), {"b"}, 1},
+  };
+  for (const Case& c : cases) {
+    list.Clear();
+    log.texts.clear();
+    Load(c.bytes);
+    EXPECT_EQ(Loaded(), c.expected) << c.what;
+    EXPECT_EQ(log.texts.size(), c.disposedOnLoad) << c.what;
+    if (c.expected.size() == 2) {
+      EXPECT_EQ(TextOf(list, "a") + TextOf(list, "b"), "firstsecond") << c.what;
+    }
+  }
+}
+
+TEST_F(LoadTest, HandlerExceptionKeepsRecordsSoFarAndClosesFile) {
+  const std::string t = "x";
+  WriteAll(dir.File("in.cvw"), Le32(1) + Record("a", 1, &t) + Record("b", 2) + Record("c", 1, &t));
+  list.OnLoadStructure = [](TObject*, int32_t s, void*& p, int32_t h, int32_t) {
+    if (s == 2) throw std::runtime_error("bad");
+    auto* cell = new std::string;
+    ReadString(h, *cell);
+    p = cell;
+  };
+  EXPECT_THROW(list.LoadFromFile(dir.File("in.cvw"), 1), std::runtime_error);
+  EXPECT_EQ(Loaded(), Keys{"a"});
+  // The handle was closed: the next file gets the lowest free handle again.
+  int32_t h1 = FileOpen(dir.File("in.cvw"));
+  int32_t h2 = FileOpen(dir.File("in.cvw"));
+  FileClose(h2);
+  FileClose(h1);
+  int32_t h3 = FileOpen(dir.File("in.cvw"));
+  EXPECT_EQ(h3, h1);
+  FileClose(h3);
+}
+
+TEST_F(FileTest, WriteStringAndReadString) {
+  const std::string name = dir.File("t");
+  int32_t h = FileCreate(name);
+  ASSERT_GE(h, 0);
+  EXPECT_TRUE(WriteString(h, ""));
+  EXPECT_TRUE(WriteString(h, "abc"));
+  FileClose(h);
+  EXPECT_EQ(ReadAll(name), Le32(0) + Le32(3) + "abc");
+
+  h = FileOpen(name);
+  std::string s = "junk";
+  EXPECT_TRUE(ReadString(h, s));
+  EXPECT_EQ(s, "");
+  EXPECT_TRUE(ReadString(h, s));
+  EXPECT_EQ(s, "abc");
+  s = "junk";
+  EXPECT_FALSE(ReadString(h, s));  // at the end
+  EXPECT_EQ(s, "");
+  FileClose(h);
+
+  // A length past the end allocates nothing and reads nothing more.
+  WriteAll(name, std::string("\xff\xff\xff\x7f", 4) + "ab");
+  h = FileOpen(name);
+  EXPECT_FALSE(ReadString(h, s));
+  EXPECT_EQ(s, "");
+  char rest[2];
+  EXPECT_EQ(FileRead(h, rest, 2), 2);
+  FileClose(h);
+}
+
+}  // namespace
