@@ -47,10 +47,13 @@ TDListNode* TDList::NewNode(TDListNode* Parent, uint8_t ParentChar) {
 }
 
 void TDList::DisposeSlot(TDListSlot& Slot) {
-  void* data = Slot.Properties;
-  if (data == nullptr) return;
-  Slot.Properties = nullptr;
-  if (OnDisposeStructure) OnDisposeStructure(this, Slot.Structure, data);
+  if (Slot.Properties == nullptr) return;
+  // The slot keeps its data while the handler runs and gives it up however the handler ends.
+  struct GiveUp {
+    TDListSlot& slot;
+    ~GiveUp() { slot.Properties = nullptr; }
+  } giveUp{Slot};
+  if (OnDisposeStructure) OnDisposeStructure(this, Slot.Structure, Slot.Properties);
 }
 
 void TDList::Add(std::string_view Key, int32_t Structure, void* Properties) {

@@ -130,15 +130,16 @@ class TDList : public TComponent {
   // backup, renames an existing FileName to BackupFileName(FileName) and the temporary file to
   // FileName. On failure (cannot create, write, sync or rename) the temporary file is removed,
   // FileName and its backup stay as they were, and EFileError is thrown. An exception from a
-  // handler passes on after the same clean-up.
+  // handler passes on after the same clean-up. An entry that OnFilter deletes is not written.
   void SaveToFile(const std::string& FileName, int32_t Format);
 
   // Adds the records of FileName to the store (which is not cleared first; a record replaces an
   // entry of the same key). Nothing happens when the file cannot be opened, is shorter than 4
   // bytes (no complete format number: refused, no event) or has a format above MaxFormat.
-  // Records end at the end of the file. A damaged file ends the load early and the record in
-  // question is dropped: a key length or a ReadString length that is negative or runs past the
-  // end of the file, or a Structure cut off. Nothing is allocated beyond what the file holds.
+  // Records end at the end of the file. A key length of 0 or less is an empty key: the record's
+  // Structure and data are read, and the record is not kept. A damaged file ends the load early
+  // and the record in question is dropped: a key length or a ReadString length that runs past
+  // the end of the file, or a Structure cut off. Nothing is allocated beyond what the file holds.
   // Data that OnLoadStructure returned for a record that is not kept (dropped, or one with an
   // empty key) goes to OnDisposeStructure. The file is closed on every path; a handler's
   // exception passes on with the records read so far in the store.
@@ -200,10 +201,10 @@ int64_t DListNodeCount(const TDList& List);
 bool WriteString(int32_t H, std::string_view S);
 
 // Reads a text (int32 LE length L, then L bytes) into S, replacing what it held. Returns true
-// when the whole text arrived. A negative L, or one that runs past the end of the file, reads
-// nothing more and leaves S empty; fewer bytes than L (a read error) leave S with those that
-// arrived. Never allocates more than the file holds. A failure during LoadFromFile on the same
-// handle also ends that load and drops the record being read.
+// when the whole text arrived; an L of 0 or less is the empty text. An L that runs past the end
+// of the file reads nothing more and leaves S empty; fewer bytes than L (a read error) leave S
+// with those that arrived. Never allocates more than the file holds. A failure during
+// LoadFromFile on the same handle also ends that load and drops the record being read.
 bool ReadString(int32_t H, std::string& S);
 
 // Saved position of a TTracer.

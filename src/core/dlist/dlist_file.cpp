@@ -43,6 +43,8 @@ void TDList::SaveToFile(const std::string& FileName, int32_t Format) {
     ok = FileWrite(h, record.data(), 4) == 4;
     if (ok && OnFileHeader) OnFileHeader(this, h, haSave, Format, kInitPos);
     for (bool more = ok && First(); more; more = Next()) {
+      // A filter handler may have deleted the entry it was offered (and freed the cursor's node).
+      if (FCurNode == nullptr || !FCurNode->Slots[FCurChar].Used) continue;
       const TDListSlot& slot = FCurNode->Slots[FCurChar];
       const int32_t length = FPrefixLen + static_cast<int32_t>(FSuffix.size());
       record.clear();

@@ -64,8 +64,7 @@ int32_t ReadCounted(int32_t Handle, void* Buffer, int32_t Count) {
 
 bool ReadBounded(int32_t Handle, int32_t Count, std::string& Out) {
   Out.clear();
-  if (Count < 0) return false;
-  if (Count == 0) return true;
+  if (Count <= 0) return true;
   const int64_t remaining = BytesLeft(Handle);
   if (remaining >= 0) {
     if (Count > remaining) return false;

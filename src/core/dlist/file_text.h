@@ -41,9 +41,9 @@ class FileWatch {
 // Marks the innermost watch of Handle, if any, as failed.
 void ReportFailed(int32_t Handle);
 
-// Reads exactly Count bytes into Out, never allocating more than the file holds. False when
-// Count is negative or runs past the end of the file (Out empty) or fewer bytes arrive (Out
-// holds those).
+// Reads exactly Count bytes into Out, never allocating more than the file holds. A Count of 0
+// or less reads nothing (Out empty, true). False when Count runs past the end of the file (Out
+// empty) or fewer bytes arrive (Out holds those).
 bool ReadBounded(int32_t Handle, int32_t Count, std::string& Out);
 
 // Reads a 32-bit little-endian integer; false (Value untouched) when fewer than 4 bytes arrive.

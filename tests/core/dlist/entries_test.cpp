@@ -187,6 +187,42 @@ TEST_F(EntriesTest, SamePointerAgainIsStillDisposed) {
   log.Bind(list);
 }
 
+// What the dispose handler finds under the key whose data it is given: Add and Clear leave the
+// entry in place while it runs, Delete has already cleared Used.
+TEST(EntriesDisposeTest, EntryStateWhileHandlerRuns) {
+  struct Case {
+    const char* what;
+    void (*op)(TDList&);
+    bool found;
+  };
+  const Case cases[] = {
+      {"Add", [](TDList& l) { l.Add("k", 2, nullptr); }, true},
+      {"Delete", [](TDList& l) { l.Delete("k"); }, false},
+      {"Clear", [](TDList& l) { l.Clear(); }, true},
+  };
+  for (const Case& c : cases) {
+    TDList store(nullptr);
+    void* cell = Cell("k");
+    store.Add("k", 1, cell);
+    int calls = 0;
+    store.OnDisposeStructure = [&](TObject*, int32_t s, void* p) {
+      ++calls;
+      EXPECT_EQ(s, 1) << c.what;
+      EXPECT_EQ(p, cell) << c.what;
+      int32_t fs = -1;
+      void* fp = nullptr;
+      EXPECT_EQ(store.Find("k", fs, fp), c.found) << c.what;
+      if (c.found) {
+        EXPECT_EQ(fs, 1) << c.what;
+        EXPECT_EQ(fp, cell) << c.what;
+      }
+      delete static_cast<std::string*>(p);
+    };
+    c.op(store);
+    EXPECT_EQ(calls, 1) << c.what;
+  }
+}
+
 // A throwing handler: the pointer is given up before the exception passes.
 TEST(EntriesThrowTest, HandlerExceptionsLeaveConsistentStore) {
   TDList store(nullptr);

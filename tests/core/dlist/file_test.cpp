@@ -144,6 +144,32 @@ TEST_F(FileTest, SaveEndsEnumerationButKeepsRange) {
   EXPECT_EQ(Walk(list, "", 0, 0), (Keys{"a", "b"}));
 }
 
+// A filter that deletes the entry it is offered: a deleted entry is not written, and a walk
+// whose cursor node was freed ends there.
+TEST_F(FileTest, FilterDeletingDuringSave) {
+  struct Case {
+    const char* victim;
+    std::string records;
+  };
+  const Case cases[] = {
+      {"a", Record("b", 1) + Record("xm", 1) + Record("z", 1)},  // the node survives
+      {"xm", Record("a", 1) + Record("b", 1)},                   // its node is freed
+  };
+  for (const Case& c : cases) {
+    TDList store(nullptr);
+    for (const char* k : {"a", "b", "xm", "z"}) store.Add(k, 1, nullptr);
+    store.OnFilter = [&](TObject*, const std::string& key, int32_t, void*, bool&) {
+      if (key == c.victim) store.Delete(key);
+    };
+    store.OnSaveStructure = [&](TObject*, int32_t s, void*, int32_t, int32_t) {
+      EXPECT_EQ(s, 1) << c.victim;
+    };
+    store.SetRange("", 0, 0);
+    store.SaveToFile(dir.File("d.cvw"), 1);
+    EXPECT_EQ(ReadAll(dir.File("d.cvw")), Le32(1) + c.records) << c.victim;
+  }
+}
+
 TEST(BackupNameTest, DirectoryThenBackupOfThenName) {
   const std::pair<std::string, std::string> cases[] = {
       {"/home/u/home.cvw", "/home/u/Backup of home.cvw"},
@@ -305,9 +331,11 @@ TEST_F(LoadTest, DamagedFilesKeepWholeRecordsOnly) {
       {"text length cut", good + Record("c", 1) + "\x01", {"a", "b"}, 1},
       {"huge key length", Le32(1) + big + "0123456789ab", {}, 0},
       {"huge text length", Le32(1) + Record("c", 1) + big + "012", {}, 1},
+      // A length of 0 or less is an empty key or text, not damage: the load goes on.
       {"negative key length", Le32(1) + Le32(-1) + Le32(1) + Le32(0) + Record("a", 1, &t1),
-       {}, 0},
-      {"negative text length", Le32(1) + Record("c", 1) + Le32(-3) + Record("a", 1, &t1), {}, 1},
+       {"a"}, 1},
+      {"negative text length", Le32(1) + Record("c", 1) + Le32(-3) + Record("a", 1, &t1),
+       {"a", "c"}, 0},
       {"empty key", Le32(1) + Record("", 1, &t1) + Record("b", 1, &t2), {"b"}, 1},
   };
   for (const Case& c : cases) {
@@ -316,10 +344,18 @@ TEST_F(LoadTest, DamagedFilesKeepWholeRecordsOnly) {
     Load(c.bytes);
     EXPECT_EQ(Loaded(), c.expected) << c.what;
     EXPECT_EQ(log.texts.size(), c.disposedOnLoad) << c.what;
-    if (c.expected.size() == 2) {
+    if (c.expected == Keys{"a", "b"}) {
       EXPECT_EQ(TextOf(list, "a") + TextOf(list, "b"), "firstsecond") << c.what;
     }
   }
+}
+
+TEST_F(LoadTest, NonPositiveLengthsReadAsEmpty) {
+  const std::string t = "t";
+  Load(Le32(1) + Le32(-7) + Le32(2) + Record("c", 1) + Le32(-1) + Record("d", 1, &t));
+  EXPECT_EQ(Loaded(), (Keys{"c", "d"}));
+  EXPECT_EQ(TextOf(list, "c"), "");
+  EXPECT_EQ(TextOf(list, "d"), "t");
 }
 
 TEST_F(LoadTest, HandlerExceptionKeepsRecordsSoFarAndClosesFile) {
