@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"EbcdicIsRefused", "{\\rtf1\\ansicpg37 abc}", "abc"},
         ReaderCase{"NegativeCodePageIgnored", "{\\rtf1\\ansicpg1251\\ansicpg-5 \\'cf}",
                    "\xD0\x9F"},
-        ReaderCase{"UnmappedByte", "{\\rtf1\\ansicpg1253 \\'aa}", "\xEF\xBF\xBD"},
+        ReaderCase{"UnmappedByte", "{\\rtf1\\ansicpg1253 \\'d2}", "\xEF\xBF\xBD"},
         ReaderCase{"CutDoubleByteCharacter", "{\\rtf1\\ansicpg932 \\'82}", "\xEF\xBF\xBD"}),
     Name);
 

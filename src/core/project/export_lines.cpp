@@ -1,0 +1,81 @@
+#include "export_lines.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "dlist.h"
+#include "file_path.h"
+#include "file_services.h"
+#include "project_keys.h"
+#include "text_cell.h"
+
+namespace {
+
+// Text up to its first character 0.
+std::string_view UpToNul(std::string_view text) {
+  size_t nul = text.find('\0');
+  return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
+
+// Calls emit(line) for each line of text (already cut at its NUL).
+template <typename Emit>
+void ForEachLine(std::string_view text, Emit emit) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      emit(text.substr(start));
+      return;
+    }
+    emit(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+}
+
+std::string StoredText(const TDList& store, std::string_view key) {
+  const TTextCell* cell = FindTextCell(store, key);
+  return cell != nullptr ? *cell : std::string();
+}
+
+bool WriteAll(int32_t handle, std::string_view bytes) {
+  constexpr size_t kChunk = std::numeric_limits<int32_t>::max() / 2;
+  while (!bytes.empty()) {
+    int32_t count = static_cast<int32_t>(bytes.size() < kChunk ? bytes.size() : kChunk);
+    if (FileWrite(handle, bytes.data(), count) != count) return false;
+    bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> ExportLines(std::string_view Text) {
+  std::vector<std::string> lines;
+  ForEachLine(UpToNul(Text), [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+std::string ExportFileText(std::string_view Text) {
+  Text = UpToNul(Text);
+  std::string bytes;
+  bytes.reserve(Text.size() + 2);
+  ForEachLine(Text, [&](std::string_view line) {
+    bytes.append(line);
+    bytes.append("\r\n");
+  });
+  return bytes;
+}
+
+bool WriteExportFile(const std::string& Path, std::string_view Text) {
+  int32_t handle = FileCreate(Path);
+  if (handle == kInvalidHandle) return false;
+  bool written = WriteAll(handle, ExportFileText(Text));
+  bool closed = FileClose(handle);
+  return written && closed;
+}
+
+std::string PageOutputPath(const TDList& Store, std::string_view Page) {
+  return MakeFilePath(StoredText(Store, ProjectKey(kFileNamePrefix, Page)),
+                      StoredText(Store, kDirectoryKey));
+}

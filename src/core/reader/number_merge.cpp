@@ -1,0 +1,112 @@
+// TScroller: joining the tokens of a number into entry 0.
+//
+// A number is an optional sign (only as the first character of entry 0's own text), digits,
+// then under nfPeriod / nfComma optionally the decimal character and digits, then while
+// ScientificNumber optionally 'e' or 'E', an optional sign and digits. Entry 0 absorbs the
+// adjacent tokens (no gap, no keyword, at most entries 1 to 4) of the longest complete number
+// that ends where a token ends, read left to right until a character cannot continue it.
+#include <utility>
+
+#include "scroller.h"
+#include "tokenizer.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSign(char c) { return c == '-' || c == '+'; }
+bool IsExponent(char c) { return c == 'e' || c == 'E'; }
+
+}  // namespace
+
+void TScroller::ShiftMerge() {
+  TPosition& first = FPos[0];
+  first.Pos = FPos[1].Pos;
+  first.Text += FPos[1].Text;
+  first.Structure = 0;
+  first.Properties = nullptr;
+  // Entries 1 to 4 take 2 to 5: renumber all (entry 0 then stands last), then copy entry 0
+  // over the absorbed entry 1 in front.
+  FPos.Rotate();
+  CopyPosition(FPos[0], FPos[5]);
+  // Entry 4 now holds the working token; the scan goes on after it.
+  FPos[5].Pos = FPos[4].Pos;
+  ScanToken();
+}
+
+void TScroller::MergeNumbers() {
+  const TNumericFormat format = FReader->NumericFormat();
+  // Entry 0 is named afresh after every ShiftMerge, which renumbers the window.
+  const TPosition& first = FPos[0];
+  if (format == nfNone || first.Kind == skNone || first.Kind == skKeyword) return;
+  // Only a digit or a sign can begin a number (the joined text begins with entry 0's), and a
+  // sign standing alone never does.
+  const char lead = first.Text[0];
+  if (!IsDigit(lead) && !(IsSign(lead) && first.Text.size() > 1)) return;
+
+  // Join: the text of entry 0 and of the adjacent tokens after it, with each one's end.
+  std::string& joined = FJoined;
+  AssignText(joined, first.Text);
+  size_t ends[5];
+  int count = 0;
+  ends[count++] = joined.size();
+  for (int i = 1; i <= 4; ++i) {
+    const TPosition& next = FPos[i];
+    if (!next.Gap.empty() || next.Kind == skNone || next.Kind == skKeyword) break;
+    joined += next.Text;
+    ends[count++] = joined.size();
+  }
+  const size_t size = joined.size();
+  auto at = [&](size_t p) { return joined[p - 1]; };  // 1-based
+
+  int boundary;  // the joined entry whose end the reading has not passed yet
+  size_t p;      // reading position
+  if (IsDigit(at(1))) {
+    p = 2;
+    boundary = first.Text.size() == 1 ? 1 : 0;
+  } else if (size >= 2 && IsSign(at(1)) && IsDigit(at(2))) {
+    p = 3;
+    boundary = first.Text.size() == 2 ? 1 : 0;
+  } else {
+    return;
+  }
+  if (boundary == 1) FPos[0].Kind = skInteger;
+
+  int absorbed = 0;
+  bool decimalSeen = false;
+  bool exponentSeen = false;
+  auto atBoundary = [&](size_t q) { return boundary < count && q == ends[boundary]; };
+  auto passBoundary = [&](size_t q) {
+    if (atBoundary(q)) ++boundary;
+  };
+  const char decimal = FReader->DecimalChar();
+
+  while (p <= size) {
+    const char c = at(p);
+    if (!IsDigit(c)) {
+      if (format == nfInteger) return;
+      if (IsExponent(c) && !exponentSeen && FReader->ScientificNumber) {
+        if (p == size) return;
+        if (IsSign(at(p + 1))) {
+          if (p + 1 == size) return;
+          passBoundary(p);
+          ++p;
+        }
+        if (p == size || !IsDigit(at(p + 1))) return;
+        exponentSeen = true;
+      } else {
+        if (decimalSeen || exponentSeen || c != decimal || p == size || !IsDigit(at(p + 1)))
+          return;
+        decimalSeen = true;
+      }
+      passBoundary(p);
+      ++p;
+    }
+    // Boundary test: a complete number that ends where a token ends.
+    if (atBoundary(p)) {
+      FPos[0].Kind = exponentSeen ? skScientific : decimalSeen ? skDecimal : skInteger;
+      for (; absorbed < boundary; ++absorbed) ShiftMerge();
+      ++boundary;
+    }
+    ++p;
+  }
+}

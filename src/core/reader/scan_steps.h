@@ -1,0 +1,65 @@
+// The small steps of a token scan, shared by the plain walk and the wildcard matcher. Private
+// to the tokenizer's implementation; inline, as they run for every character.
+#ifndef CORVANE_READER_SCAN_STEPS_H_
+#define CORVANE_READER_SCAN_STEPS_H_
+
+#include "scroller.h"
+#include "tokenizer.h"
+
+inline bool TScroller::IsDelimiterAt(int32_t I) const { return FReader->IsDelimiter(CharAt(I)); }
+
+// One tracer step; SymProps changes only when the step ends on an entry.
+inline bool TScroller::TracerStep(char C) {
+  void* p = SymProps;
+  if (!FTracer->Step(C, Used, Structure, p)) return false;
+  if (Used) SymProps = static_cast<TSymProperties*>(p);
+  return true;
+}
+
+// The token's characters from its first one through Last.
+inline std::string_view TScroller::TokenText(int32_t Last) const {
+  return FText.substr(static_cast<size_t>(TokenStart) - 1, static_cast<size_t>(Last - TokenStart + 1));
+}
+
+// The working entry becomes an end token; it keeps its Pos.
+inline void TScroller::ClearWork() {
+  WorkPos = FPos[5].Pos;
+  WorkText = std::string_view();
+  WorkKind = skNone;
+  WorkStructure = 0;
+  WorkProperties = nullptr;
+}
+
+// The working entry becomes a plain word ending at ScanPos.
+inline void TScroller::EmitWord() {
+  WorkPos = ScanPos;
+  WorkText = ScanText;
+  WorkKind = skWord;
+  WorkStructure = 0;
+  WorkProperties = nullptr;
+}
+
+inline void TScroller::TakeEntry(int32_t Last, std::string_view Text) {
+  WorkPos = Last;
+  WorkText = Text;
+  WorkKind = SymProps->Kind;
+  WorkStructure = Structure;
+  WorkProperties = SymProps->Properties;
+  MatchPos = Last;
+  MatchLen = static_cast<int32_t>(Text.size());
+}
+
+// After a successful step: takes an entry of the token's class that ends here (a symbol token
+// only when longer than its last match); otherwise a word token emits a plain word.
+inline void TScroller::TakeMatch(bool& Flag) {
+  if (Used && (SymProps->Kind == skSymbol) == SymbolToken) {
+    if (SymbolToken && static_cast<int32_t>(ScanText.size()) <= MatchLen) return;
+    TakeEntry(ScanPos, ScanText);
+    Flag = true;
+  } else if (!SymbolToken) {
+    EmitWord();
+    Flag = false;
+  }
+}
+
+#endif  // CORVANE_READER_SCAN_STEPS_H_
