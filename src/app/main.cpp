@@ -1,2 +1,34 @@
-// Placeholder until the main window lands.
-int main() { return 0; }
+// The program start: the application object, the three forms, the message loop.
+#include "application.h"
+#include "main_form.h"
+
+namespace {
+
+// Creates the forms in order (the main window first, so it is the main window), shows the main
+// window and dispatches events until it has closed; then destroys the forms, newest first.
+// An exception that leaves an event handler is shown by the application and the loop goes on.
+int MainBlock(int Argc, char** Argv) {
+  TApplication App(Argc, Argv);
+  App.setApplicationName(QStringLiteral("corvane"));
+  App.setDesktopFileName(QStringLiteral("corvane"));
+  App.Title = "Corvane";
+
+  MainForm = new TMainForm;
+  AddWordForm = new TAddWordForm;
+  AboutBox = new TAboutBox;
+
+  MainForm->show();
+  const int Result = App.exec();
+
+  delete AboutBox;
+  AboutBox = nullptr;
+  delete AddWordForm;
+  AddWordForm = nullptr;
+  delete MainForm;
+  MainForm = nullptr;
+  return Result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return MainBlock(argc, argv); }

@@ -1,0 +1,284 @@
+// The main window's start-up and the opening of a large project, each beside a plain baseline
+// measured in the same run, on the offscreen platform.
+//
+// Start-up, as a program start: a forked process makes the application object, the three forms
+// and shows the main window (until exposed), beside a forked process that makes a
+// QApplication and shows an empty QMainWindow of the same size; the libraries are loaded
+// already, everything else (platform plugin, fonts, style) is each process's own. Also within
+// one running application: the forms created and shown beside the empty window. Opening: a 100 MB project (2,000 variables
+// of 25 KB, 500 pages of 2 x 50 KB) opened by the window (OpenProject) and loaded into the
+// store with the lists filled (LoadFromFile, FillVariableList, FillPageList, LoadDirectory),
+// beside reading the file's bytes and filling a list box and a combo box with the same names.
+// Prints the ratios after the table.
+#include <benchmark/benchmark.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QWindow>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "application.h"
+#include "dlist.h"
+#include "list_controls.h"
+#include "main_form.h"
+#include "project_keys.h"
+#include "text_cell.h"
+
+namespace {
+
+constexpr int kVariables = 2000;
+constexpr size_t kVariableSize = 25'000;
+constexpr int kPages = 500;
+constexpr size_t kPageTextSize = 50'000;
+
+std::string VariableName(int I) { return "VAR" + std::to_string(10000 + I); }
+std::string PageName(int I) { return "PAGE " + std::to_string(10000 + I); }
+
+// Shows Window and dispatches events until the platform has exposed it.
+void ShowExposed(QWidget* Window) {
+  Window->show();
+  QCoreApplication::processEvents();
+  while (Window->windowHandle() == nullptr || !Window->windowHandle()->isExposed())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  QCoreApplication::processEvents();
+}
+
+const std::string& ProjectPath() {
+  static const std::string Path =
+      (std::filesystem::temp_directory_path() / "corvane_ui_bench_100mb.cvw").string();
+  return Path;
+}
+
+// Writes the 100 MB project once.
+void WriteProject() {
+  TDList Store(nullptr);
+  Store.Separator = kProjectSeparator;
+  BindTextCellEvents(Store);
+  AddTextEntry(Store, std::string(kDirectoryKey), "/srv/site");
+  for (int I = 0; I < kVariables; ++I)
+    AddTextEntry(Store, ProjectKey(kVarPrefix, VariableName(I)),
+                 std::string(kVariableSize, static_cast<char>('a' + I % 26)));
+  for (int I = 0; I < kPages; ++I) {
+    AddTextEntry(Store, ProjectKey(kBuilderPrefix, PageName(I)), std::string(kPageTextSize, 'b'));
+    AddTextEntry(Store, ProjectKey(kEditorPrefix, PageName(I)), std::string(kPageTextSize, 'e'));
+    AddTextEntry(Store, ProjectKey(kFileNamePrefix, PageName(I)), "page.htm");
+  }
+  std::filesystem::remove(ProjectPath());
+  Store.SetRange("", 0, 2);
+  Store.SaveToFile(ProjectPath(), kProjectFormat);
+}
+
+// Reads the whole file by plain read calls of 1 MB into Buffer (kept between calls, so that
+// only the reading is measured); returns the number of bytes read.
+size_t ReadWholeFile(const std::string& Path, std::vector<char>& Buffer) {
+  Buffer.resize(1 << 20);
+  const int Fd = ::open(Path.c_str(), O_RDONLY);
+  size_t Done = 0;
+  for (;;) {
+    const ssize_t N = ::read(Fd, Buffer.data(), Buffer.size());
+    if (N <= 0) break;
+    Done += static_cast<size_t>(N);
+    benchmark::DoNotOptimize(Buffer.data());
+  }
+  ::close(Fd);
+  return Done;
+}
+
+char** gArgv = nullptr;
+
+// The application object of the in-process benchmarks, made on first use, after the forked
+// start-up benchmarks have run without one.
+std::unique_ptr<TApplication>& TheApp() {
+  static std::unique_ptr<TApplication> App;
+  return App;
+}
+
+void EnsureApp() {
+  static int Argc = 1;  // the program sees no parameter (FormShow would open it)
+  if (!TheApp()) TheApp() = std::make_unique<TApplication>(Argc, gArgv);
+}
+
+// Runs Start in a child process and waits for it to end.
+template <class F>
+void InChild(F Start) {
+  const pid_t Child = ::fork();
+  if (Child == 0) {
+    Start();
+    std::fflush(nullptr);
+    ::_exit(0);
+  }
+  int Status = 0;
+  ::waitpid(Child, &Status, 0);
+}
+
+// The forms of the opening benchmarks, made once.
+void EnsureForms() {
+  if (MainForm != nullptr) return;
+  MainForm = new TMainForm;
+  AddWordForm = new TAddWordForm;
+  AboutBox = new TAboutBox;
+}
+
+void DestroyForms() {
+  delete AboutBox;
+  AboutBox = nullptr;
+  delete AddWordForm;
+  AddWordForm = nullptr;
+  delete MainForm;
+  MainForm = nullptr;
+}
+
+void BM_ui_ProcessEmptyWindowShown(benchmark::State& State) {
+  for (auto _ : State) {
+    InChild([] {
+      int Argc = 1;
+      QApplication App(Argc, gArgv);
+      QMainWindow Window;
+      Window.resize(576, 367);
+      ShowExposed(&Window);
+    });
+  }
+}
+BENCHMARK(BM_ui_ProcessEmptyWindowShown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_ui_ProcessFormsShown(benchmark::State& State) {
+  for (auto _ : State) {
+    InChild([] {
+      int Argc = 1;
+      TApplication App(Argc, gArgv);
+      App.Title = "Corvane";
+      MainForm = new TMainForm;
+      AddWordForm = new TAddWordForm;
+      AboutBox = new TAboutBox;
+      ShowExposed(MainForm);
+    });
+  }
+}
+BENCHMARK(BM_ui_ProcessFormsShown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_ui_EmptyWindowShown(benchmark::State& State) {
+  EnsureApp();
+  for (auto _ : State) {
+    auto* Window = new QMainWindow;
+    Window->resize(576, 367);
+    ShowExposed(Window);
+    delete Window;
+  }
+}
+BENCHMARK(BM_ui_EmptyWindowShown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+
+void BM_ui_FormsShown(benchmark::State& State) {
+  EnsureApp();
+  for (auto _ : State) {
+    MainForm = new TMainForm;
+    AddWordForm = new TAddWordForm;
+    AboutBox = new TAboutBox;
+    ShowExposed(MainForm);
+    DestroyForms();
+  }
+}
+BENCHMARK(BM_ui_FormsShown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+
+void BM_ui_RawReadAndFillLists(benchmark::State& State) {
+  EnsureApp();
+  QListWidget List;
+  QComboBox Combo;
+  std::vector<char> Buffer;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(ReadWholeFile(ProjectPath(), Buffer));
+    List.clear();
+    Combo.clear();
+    for (int I = 0; I < kVariables; ++I) List.addItem(QString::fromStdString(VariableName(I)));
+    for (int I = 0; I < kPages; ++I) Combo.addItem(QString::fromStdString(PageName(I)));
+  }
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(ProjectPath())));
+}
+BENCHMARK(BM_ui_RawReadAndFillLists)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_ui_LoadAndFillLists(benchmark::State& State) {
+  EnsureApp();
+  EnsureForms();
+  for (auto _ : State) {
+    MainForm->DList1->Clear();
+    MainForm->DList1->LoadFromFile(ProjectPath(), kProjectFormat);
+    MainForm->FillVariableList();
+    MainForm->FillPageList();
+    MainForm->LoadDirectory();
+  }
+  State.counters["variables"] = MainForm->ListBox1->ItemCount();
+  State.counters["pages"] = MainForm->ComboBox1->ItemCount();
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(ProjectPath())));
+}
+BENCHMARK(BM_ui_LoadAndFillLists)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_ui_OpenProject(benchmark::State& State) {
+  EnsureApp();
+  EnsureForms();
+  for (auto _ : State) MainForm->OpenProject(ProjectPath());
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(ProjectPath())));
+}
+BENCHMARK(BM_ui_OpenProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Keeps each run's real time per iteration, by name, beside the usual console table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& Runs) override {
+    for (const Run& R : Runs)
+      if (R.run_type == Run::RT_Iteration) FSeconds[R.benchmark_name()] = R.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(Runs);
+  }
+  // Time of A over time of B (0 when either did not run).
+  double Ratio(const std::string& A, const std::string& B) const {
+    const auto TA = FSeconds.find(A);
+    const auto TB = FSeconds.find(B);
+    if (TA == FSeconds.end() || TB == FSeconds.end() || TB->second == 0) return 0;
+    return TA->second / TB->second;
+  }
+
+ private:
+  std::map<std::string, double> FSeconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  gArgv = argv;
+  benchmark::Initialize(&argc, argv);
+  WriteProject();
+  RatioReporter Reporter;
+  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  DestroyForms();
+  TheApp().reset();
+  std::filesystem::remove(ProjectPath());
+
+  const std::string T = "/iterations:";
+  std::printf("\nprogram start to shown window / empty Qt program's:      %7.2f\n",
+              Reporter.Ratio("BM_ui_ProcessFormsShown" + T + "20/real_time",
+                             "BM_ui_ProcessEmptyWindowShown" + T + "20/real_time"));
+  std::printf("forms created and shown / empty window, app running:     %7.2f\n",
+              Reporter.Ratio("BM_ui_FormsShown" + T + "30/real_time",
+                             "BM_ui_EmptyWindowShown" + T + "30/real_time"));
+  std::printf("load 100 MB and fill lists / raw read and fill lists:     %7.2f\n",
+              Reporter.Ratio("BM_ui_LoadAndFillLists" + T + "5/real_time",
+                             "BM_ui_RawReadAndFillLists" + T + "5/real_time"));
+  std::printf("OpenProject 100 MB / raw read and fill lists:             %7.2f\n",
+              Reporter.Ratio("BM_ui_OpenProject" + T + "5/real_time",
+                             "BM_ui_RawReadAndFillLists" + T + "5/real_time"));
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,66 @@
+// The name-entry dialog of Add Variable and Add Page.
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "edit.h"
+#include "fonts.h"
+#include "main_form.h"
+
+TAddWordForm* AddWordForm = nullptr;
+
+namespace {
+
+// Centres Dialog on the screen it is shown on.
+void CentreOnScreen(QWidget* Dialog) {
+  const QScreen* Screen = Dialog->screen();
+  if (Screen == nullptr) return;
+  QRect Frame = Dialog->frameGeometry();
+  Frame.moveCenter(Screen->availableGeometry().center());
+  Dialog->move(Frame.topLeft());
+}
+
+}  // namespace
+
+// Client area 313 x 104, a fixed dialog border; the caption is set before each showing.
+TAddWordForm::TAddWordForm() {
+  setObjectName(QStringLiteral("AddWordForm"));
+  setWindowTitle(QStringLiteral("Add"));
+  setFont(FontOf("MS Sans Serif", 11));
+  setFixedSize(313, 104);
+  setModal(true);
+
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn->setGeometry(79, 68, 75, 25);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+  CancelBtn->setGeometry(159, 68, 75, 25);
+  CancelBtn->setAutoDefault(false);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);  // Esc rejects as well
+
+  Label1 = new QLabel(QStringLiteral("Enter Name"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(32, 8, 249, 13);
+
+  Edit1 = new TEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(32, 24, 249, 21);
+
+  // Tab order: Edit1, OKBtn, CancelBtn.
+  setTabOrder(Edit1, OKBtn);
+  setTabOrder(OKBtn, CancelBtn);
+}
+
+void TAddWordForm::showEvent(QShowEvent* Event) {
+  QDialog::showEvent(Event);
+  if (Event->spontaneous()) return;
+  CentreOnScreen(this);
+  FormShow(this);
+}
+
+void TAddWordForm::FormShow(TObject* /*Sender*/) { Edit1->setFocus(); }

@@ -1,0 +1,249 @@
+// The main window: construction, event binding, FormCreate, FormResize, the caption and the
+// three enabling procedures.
+#include "main_form.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <functional>
+
+#include "application.h"
+#include "directory_edit.h"
+#include "dlist.h"
+#include "edit_operations.h"
+#include "file_dialogs.h"
+#include "filename_edit.h"
+#include "list_controls.h"
+#include "menu_item.h"
+#include "page_control.h"
+#include "project_reader.h"
+#include "qt_text.h"
+#include "reader.h"
+#include "rich_edit.h"
+#include "speed_bar.h"
+
+std::string ProjectFileName;
+bool Modified = false;
+std::vector<std::string>* ExportList = nullptr;
+
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm() {
+  CreateComponents();
+  BindEvents();
+  Panel1->installEventFilter(this);
+  FormCreate(this);
+}
+
+TMainForm::~TMainForm() {
+  UnbindControlEvents();
+  FComponents.reset();
+  Reader1 = nullptr;
+  DList1 = nullptr;
+  SaveDialog1 = nullptr;
+  OpenDialog1 = nullptr;
+}
+
+// --- Events ----------------------------------------------------------------------------------
+
+namespace {
+
+// Binds Event to Handler of Form and remembers how to unbind it.
+template <class TEvent, class THandler>
+void BindTo(std::vector<std::function<void()>>& Unbinders, TEvent& Event, TMainForm* Form,
+            THandler Handler) {
+  Event = std::bind_front(Handler, Form);
+  Unbinders.push_back([&Event] { Event = nullptr; });
+}
+
+}  // namespace
+
+// In the order of the event tables: the form (OnCreate, OnResize, OnShow and OnCloseQuery are
+// the Qt event overrides), the panel, the page control and the text boxes, the store, the main
+// menu, the tool bar.
+void TMainForm::BindEvents() {
+  std::vector<std::function<void()>>& U = FUnbinders;
+  BindTo(U, ComboBox1->OnClick, this, &TMainForm::ComboBox1Click);
+  BindTo(U, FilenameEdit1->OnBeforeDialog, this, &TMainForm::FilenameEdit1BeforeDialog);
+  BindTo(U, FilenameEdit1->OnAfterDialog, this, &TMainForm::FilenameEdit1AfterDialog);
+  BindTo(U, FilenameEdit1->OnChange, this, &TMainForm::FilenameEdit1Change);
+  BindTo(U, FilenameEdit1->OnEnter, this, &TMainForm::FilenameEdit1Enter);
+  BindTo(U, FilenameEdit1->OnExit, this, &TMainForm::FilenameEdit1Exit);
+  BindTo(U, FilenameEdit1->OnKeyUp, this, &TMainForm::FilenameEdit1KeyUp);
+  BindTo(U, FilenameEdit1->OnMouseUp, this, &TMainForm::FilenameEdit1MouseUp);
+  BindTo(U, DirectoryEdit1->OnChange, this, &TMainForm::DirectoryEdit1Change);
+  BindTo(U, DirectoryEdit1->OnEnter, this, &TMainForm::DirectoryEdit1Enter);
+  BindTo(U, DirectoryEdit1->OnExit, this, &TMainForm::DirectoryEdit1Exit);
+  BindTo(U, DirectoryEdit1->OnKeyUp, this, &TMainForm::DirectoryEdit1KeyUp);
+  BindTo(U, DirectoryEdit1->OnMouseUp, this, &TMainForm::DirectoryEdit1MouseUp);
+  BindTo(U, PageControl1->OnChange, this, &TMainForm::PageControl1Change);
+  BindTo(U, ListBox1->OnClick, this, &TMainForm::ListBox1Click);
+  BindTo(U, Memo1->OnChange, this, &TMainForm::Memo1Change);
+  BindTo(U, Memo1->OnEnter, this, &TMainForm::Memo1Enter);
+  BindTo(U, Memo1->OnExit, this, &TMainForm::Memo1Exit);
+  BindTo(U, Memo1->OnKeyUp, this, &TMainForm::Memo1KeyUp);
+  BindTo(U, Memo1->OnMouseUp, this, &TMainForm::Memo1MouseUp);
+  BindTo(U, Memo2->OnChange, this, &TMainForm::Memo2Change);
+  BindTo(U, Memo2->OnEnter, this, &TMainForm::Memo2Enter);
+  BindTo(U, Memo2->OnExit, this, &TMainForm::Memo2Exit);
+  BindTo(U, Memo2->OnKeyUp, this, &TMainForm::Memo2KeyUp);
+  BindTo(U, Memo2->OnMouseUp, this, &TMainForm::Memo2MouseUp);
+  BindTo(U, Memo3->OnChange, this, &TMainForm::Memo3Change);
+  BindTo(U, Memo3->OnEnter, this, &TMainForm::Memo3Enter);
+  BindTo(U, Memo3->OnExit, this, &TMainForm::Memo3Exit);
+  BindTo(U, Memo3->OnKeyUp, this, &TMainForm::Memo3KeyUp);
+  BindTo(U, Memo3->OnMouseUp, this, &TMainForm::Memo3MouseUp);
+
+  // The store's events stay bound until the store is gone: its destruction disposes the cells.
+  DList1->OnDisposeStructure = std::bind_front(&TMainForm::DList1DisposeStructure, this);
+  DList1->OnSaveStructure = std::bind_front(&TMainForm::DList1SaveStructure, this);
+  DList1->OnLoadStructure = std::bind_front(&TMainForm::DList1LoadStructure, this);
+  DList1->OnFilter = std::bind_front(&TMainForm::DList1Filter, this);
+
+  BindTo(U, New1->OnClick, this, &TMainForm::New1Click);
+  BindTo(U, Open1->OnClick, this, &TMainForm::Open1Click);
+  BindTo(U, Save1->OnClick, this, &TMainForm::Save1Click);
+  BindTo(U, SaveAs1->OnClick, this, &TMainForm::SaveAs1Click);
+  BindTo(U, SavePage1->OnClick, this, &TMainForm::SavePage1Click);
+  BindTo(U, ExportAll1->OnClick, this, &TMainForm::ExportAll1Click);
+  BindTo(U, BuildandExportAll1->OnClick, this, &TMainForm::BuildandExportAll1Click);
+  BindTo(U, Exit1->OnClick, this, &TMainForm::Exit1Click);
+  BindTo(U, Undo1->OnClick, this, &TMainForm::Undo1Click);
+  BindTo(U, Cut1->OnClick, this, &TMainForm::Cut1Click);
+  BindTo(U, Copy1->OnClick, this, &TMainForm::Copy1Click);
+  BindTo(U, Paste1->OnClick, this, &TMainForm::Paste1Click);
+  BindTo(U, SelectAll1->OnClick, this, &TMainForm::SelectAll1Click);
+  BindTo(U, Variables1->OnClick, this, &TMainForm::Variables1Click);
+  BindTo(U, Builder1->OnClick, this, &TMainForm::Builder1Click);
+  BindTo(U, Editor1->OnClick, this, &TMainForm::Editor1Click);
+  BindTo(U, AddVar1->OnClick, this, &TMainForm::AddVar1Click);
+  BindTo(U, RemoveVar1->OnClick, this, &TMainForm::RemoveVar1Click);
+  BindTo(U, Add1->OnClick, this, &TMainForm::Add1Click);
+  BindTo(U, Remove1->OnClick, this, &TMainForm::Remove1Click);
+  BindTo(U, Build1->OnClick, this, &TMainForm::Build1Click);
+  BindTo(U, BuildAll1->OnClick, this, &TMainForm::BuildAll1Click);
+  BindTo(U, About2->OnClick, this, &TMainForm::About2Click);
+
+  BindTo(U, SpeedItem1->OnClick, this, &TMainForm::SpeedItem1Click);
+  BindTo(U, SpeedItem2->OnClick, this, &TMainForm::SpeedItem2Click);
+  BindTo(U, SpeedItem3->OnClick, this, &TMainForm::SpeedItem3Click);
+  BindTo(U, SpeedItem5->OnClick, this, &TMainForm::SpeedItem5Click);
+  BindTo(U, SpeedItem6->OnClick, this, &TMainForm::SpeedItem6Click);
+  BindTo(U, SpeedItem7->OnClick, this, &TMainForm::SpeedItem7Click);
+  BindTo(U, SpeedItem8->OnClick, this, &TMainForm::SpeedItem8Click);
+  BindTo(U, SpeedItem9->OnClick, this, &TMainForm::SpeedItem9Click);
+  BindTo(U, SpeedItem13->OnClick, this, &TMainForm::SpeedItem13Click);
+  BindTo(U, SpeedItem14->OnClick, this, &TMainForm::SpeedItem14Click);
+  BindTo(U, SpeedItem10->OnClick, this, &TMainForm::SpeedItem10Click);
+  BindTo(U, SpeedItem11->OnClick, this, &TMainForm::SpeedItem11Click);
+  BindTo(U, SpeedItem12->OnClick, this, &TMainForm::SpeedItem12Click);
+}
+
+void TMainForm::UnbindControlEvents() {
+  for (auto& Unbind : FUnbinders) Unbind();
+  FUnbinders.clear();
+}
+
+void TMainForm::showEvent(QShowEvent* Event) {
+  QMainWindow::showEvent(Event);
+  if (FShown) return;
+  FShown = true;
+  FormShow(this);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* Event) {
+  QMainWindow::resizeEvent(Event);
+  FormResize(this);
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == Panel1 && Event->type() == QEvent::Resize) FormResize(this);
+  return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* Event) {
+  bool CanClose = true;
+  FormCloseQuery(this, CanClose);
+  if (CanClose) {
+    Event->accept();
+  } else {
+    Event->ignore();
+  }
+}
+
+// --- Creation and size -------------------------------------------------------------------------
+
+void TMainForm::FormCreate(TObject* /*Sender*/) {
+  ConfigureProjectReader(*Reader1);
+  VarChanged = false;
+  BuilderChanged = false;
+  EditorChanged = false;
+  FileNameChanged = false;
+  DirectoryChanged = false;
+  UpdateVariableControls();
+  UpdatePageControls();
+  ProjectFileName.clear();
+  UpdateEditCommands();
+  UpdateCaption();
+}
+
+void TMainForm::FormResize(TObject* /*Sender*/) {
+  const int W = Panel1->width() - ComboBox1->width() - FilenameEdit1->width() -
+                4 * ComboBox1->x();
+  DirectoryEdit1->resize(W > 100 ? W : 100, DirectoryEdit1->height());
+}
+
+void TMainForm::UpdateCaption() {
+  setWindowTitle(ToQString(ProjectCaption(ProjectFileName)));
+  if (Application != nullptr) Application->Title = FromQString(windowTitle());
+}
+
+// --- Enabling ----------------------------------------------------------------------------------
+
+void TMainForm::UpdateVariableControls() {
+  RemoveVar1->SetEnabled(ListBox1->ItemIndex() >= 0);
+  const bool Selected = RemoveVar1->Enabled();
+  SpeedItem14->SetEnabled(Selected);
+  Memo1->SetEnabled(Selected);
+  if (!Selected) Memo1->SetText("");
+}
+
+void TMainForm::UpdatePageControls() {
+  Remove1->SetEnabled(ComboBox1->ItemIndex() >= 0);
+  const bool Selected = Remove1->Enabled();
+  for (TMenuItem* Item : {SavePage1, Build1, BuildAll1, ExportAll1, BuildandExportAll1})
+    Item->SetEnabled(Selected);
+  for (TSpeedItem* Item : {SpeedItem5, SpeedItem11, SpeedItem12}) Item->SetEnabled(Selected);
+  Memo2->SetEnabled(Selected);
+  if (!Selected) Memo2->SetText("");
+  Memo3->SetEnabled(Selected);
+  if (!Selected) Memo3->SetText("");
+  FilenameEdit1->SetEnabled(Selected);
+  if (!Selected) FilenameEdit1->SetText("");
+}
+
+void TMainForm::UpdateEditCommands() {
+  QWidget* Active = focusWidget();
+  TEditOperations* Box = nullptr;
+  if (Active == Memo1 || Active == Memo2 || Active == Memo3) {
+    Box = static_cast<TRxRichEdit*>(Active);
+  } else if (Active == FilenameEdit1) {
+    Box = FilenameEdit1;
+  }
+  if (Box != nullptr) {
+    Undo1->SetEnabled(Box->CanUndo());
+    SpeedItem6->SetEnabled(Undo1->Enabled());
+    Cut1->SetEnabled(Box->SelLength() > 0);
+    SpeedItem7->SetEnabled(Cut1->Enabled());
+    Copy1->SetEnabled(Cut1->Enabled());
+    SpeedItem8->SetEnabled(Copy1->Enabled());
+    Paste1->SetEnabled(true);
+    SpeedItem9->SetEnabled(Paste1->Enabled());
+    SelectAll1->SetEnabled(true);
+    return;
+  }
+  for (TMenuItem* Item : {Undo1, Cut1, Copy1, Paste1, SelectAll1}) Item->SetEnabled(false);
+  for (TSpeedItem* Item : {SpeedItem6, SpeedItem7, SpeedItem8, SpeedItem9})
+    Item->SetEnabled(false);
+}

@@ -1,0 +1,51 @@
+// Page building: Build Page, Build All and the build step of the store's filter. The reference
+// rule itself is the project's (page_builder.h), over the window's tokenizer and store.
+#include "dlist.h"
+#include "list_controls.h"
+#include "main_form.h"
+#include "message_dlg.h"
+#include "page_builder.h"
+#include "page_control.h"
+#include "project_keys.h"
+#include "rich_edit.h"
+
+bool TMainForm::LookupVariable(const std::string& Name, std::string& Text) {
+  return ::LookupVariable(*DList1, Name, Text);
+}
+
+std::string TMainForm::BuildPageText(const std::string& Template) {
+  return ::BuildPageText(*Reader1, *DList1, Template);
+}
+
+// Builds the selected page from its Builder box into its Editor box, commits the result and
+// shows the Editor.
+void TMainForm::Build1Click(TObject* /*Sender*/) {
+  CheckChange();
+  Memo3->SetText(BuildPageText(Memo2->Text()));
+  CheckChange();
+  PageControl1->SetActivePage(TabSheet3);
+}
+
+void TMainForm::BuildAll1Click(TObject* /*Sender*/) {
+  CheckChange();
+  if (MessageDlg("Do You want to build all pages?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+  BuildAll();
+}
+
+// Every page's stored Editor text becomes its built stored Builder text; then the page list is
+// refilled with the same page selected and loaded.
+void TMainForm::BuildAll() {
+  DList1->SetRange(kBuilderPrefix, 0, 0);
+  ListMode = lmBuild;
+  DList1->ForEach();
+  const int32_t Selected = ComboBox1->ItemIndex();
+  FillPageList();
+  ComboBox1->SetItemIndex(Selected);
+  ComboBox1Click(this);
+}
+
+// An entry without a text cell (only a file written elsewhere holds one) builds nothing.
+void TMainForm::BuildStep(const std::string& Str, int32_t Structure, void* Properties) {
+  BuildPageEntry(*Reader1, *DList1, Str, Structure, Properties);
+}

@@ -1,0 +1,146 @@
+// Export and import: Export Page, Export All, Build and Export All, and the file-name box's
+// import.
+//
+// Export Page writes the Editor box in the box's own file form (RTF for an output path whose
+// extension is "rtf", plain text otherwise). Export All writes every page's stored Editor text
+// as CR LF lines (export_lines.h) and asks Cancel or Ignore when a page's file cannot be
+// written. The import shortens a chosen file's name to one relative to the general directory
+// (import_name.h) and, when the user confirms, loads the file into the Editor box. A file that
+// cannot be written or read is reported in an error box naming it; nothing else changes.
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "directory_edit.h"
+#include "dlist.h"
+#include "export_lines.h"
+#include "file_services.h"
+#include "filename_edit.h"
+#include "import_name.h"
+#include "main_form.h"
+#include "message_dlg.h"
+#include "page_control.h"
+#include "project_keys.h"
+#include "rich_edit.h"
+#include "text_cell.h"
+
+namespace {
+
+// Creates (or empties) Path and writes every line of Lines followed by CR LF. True when the
+// file was created and every byte reached it.
+bool SaveLinesToFile(const std::vector<std::string>& Lines, const std::string& Path) {
+  size_t Size = 0;
+  for (const std::string& Line : Lines) Size += Line.size() + 2;
+  std::string Bytes;
+  Bytes.reserve(Size);
+  for (const std::string& Line : Lines) {
+    Bytes += Line;
+    Bytes += "\r\n";
+  }
+  const int32_t Handle = FileCreate(Path);
+  if (Handle == kInvalidHandle) return false;
+  bool Written = true;
+  std::string_view Rest = Bytes;
+  while (Written && !Rest.empty()) {
+    constexpr size_t kChunk = size_t{1} << 30;
+    const int32_t Count = static_cast<int32_t>(Rest.size() < kChunk ? Rest.size() : kChunk);
+    Written = FileWrite(Handle, Rest.data(), Count) == Count;
+    Rest.remove_prefix(static_cast<size_t>(Count));
+  }
+  return FileClose(Handle) && Written;
+}
+
+// Sets ExportList for the lifetime of this object, and clears it again on every path.
+class TExportListScope {
+ public:
+  TExportListScope() { ExportList = &FLines; }
+  ~TExportListScope() { ExportList = nullptr; }
+  TExportListScope(const TExportListScope&) = delete;
+  TExportListScope& operator=(const TExportListScope&) = delete;
+
+ private:
+  std::vector<std::string> FLines;
+};
+
+bool Confirmed(const std::string& Question) {
+  return MessageDlg(Question, mtConfirmation, {mbYes, mbNo}) == mrYes;
+}
+
+void ShowError(const std::exception& E) { MessageDlg(E.what(), mtError, {mbOK}); }
+
+}  // namespace
+
+// --- Export Page -------------------------------------------------------------------------------
+
+void TMainForm::SavePage1Click(TObject* /*Sender*/) {
+  CheckChange();
+  const std::string Path = MakeFilePath(FilenameEdit1->Text(), DirectoryEdit1->Text());
+  try {
+    Memo3->SaveToFile(Path);
+  } catch (const std::exception& E) {
+    ShowError(E);  // "Cannot create file <path>" or "Cannot write file <path>"
+  }
+}
+
+// --- Export All --------------------------------------------------------------------------------
+
+void TMainForm::ExportAll1Click(TObject* /*Sender*/) {
+  CheckChange();
+  if (!Confirmed("Do You want to export all pages?")) return;
+  ExportAll();
+}
+
+void TMainForm::BuildandExportAll1Click(TObject* /*Sender*/) {
+  CheckChange();
+  if (!Confirmed("Do You want to build and export all pages?")) return;
+  BuildAll();
+  ExportAll();
+}
+
+void TMainForm::ExportAll() {
+  DList1->SetRange(kEditorPrefix, 0, 0);
+  TExportListScope Scope;
+  ListMode = lmExport;
+  DList1->ForEach();
+}
+
+void TMainForm::ExportStep(const std::string& Str, int32_t Structure, void* Properties) {
+  if (ExportList == nullptr) return;  // only ExportAll exports
+  const TTextCell* Cell = TextCellOf(Structure, Properties);
+  *ExportList = ExportLines(Cell != nullptr ? std::string_view(*Cell) : std::string_view());
+  const std::string Path = PageOutputPath(*DList1, ExtractKeyName(Str));
+  bool Written = false;
+  try {
+    Written = SaveLinesToFile(*ExportList, Path);
+  } catch (...) {
+    Written = false;
+  }
+  if (Written) return;
+  if (MessageDlg("Error writing file " + Path, mtError, {mbCancel, mbIgnore}) != mrIgnore)
+    ListMode = lmNone;  // the enumeration runs on, writing nothing more
+}
+
+// --- Import ------------------------------------------------------------------------------------
+
+void TMainForm::FilenameEdit1BeforeDialog(TObject* /*Sender*/, std::string& Name,
+                                          bool& /*Action*/) {
+  Name.clear();
+}
+
+// Name arrives as the chosen file's full path and leaves as the page's file name. The file
+// loaded is the one chosen: MakeFilePath of the shortened name gives it back, except for an
+// absolute name outside the general directory, which MakeFilePath would put under it. When
+// the file cannot be read, Action becomes false so the box keeps its old name.
+void TMainForm::FilenameEdit1AfterDialog(TObject* /*Sender*/, std::string& Name, bool& Action) {
+  if (Name.empty()) return;
+  const std::string Chosen = Name;
+  Name = ShortenImportName(Chosen, DirectoryEdit1->Text());
+  if (!Confirmed("Do You want to import the text?")) return;
+  PageControl1->SetActivePage(TabSheet3);
+  try {
+    Memo3->LoadFromFile(Chosen);
+  } catch (const std::exception& E) {
+    ShowError(E);  // "Cannot open file <path>"
+    Action = false;
+  }
+}

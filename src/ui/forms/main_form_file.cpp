@@ -1,0 +1,183 @@
+// Project file commands: New, Open, Save, Save As, Exit, the command line and closing.
+//
+// A save that fails is reported in an error box and leaves the project marked modified, so the
+// "Save Project?" question that asked for it ends its command as if the Save As dialog had been
+// cancelled. A project dropped by New or Open takes its pending edits with it. A file whose
+// load stops part-way keeps what was read, as a project without a name and marked modified, so
+// that saving it can never replace the file it came from with partial content.
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "command_line.h"
+#include "dlist.h"
+#include "file_dialogs.h"
+#include "file_names.h"
+#include "file_services.h"
+#include "list_controls.h"
+#include "main_form.h"
+#include "message_dlg.h"
+#include "project_file_check.h"
+#include "project_keys.h"
+
+namespace {
+
+// A project file name has an extension when a '.' follows its last separator.
+bool HasExtension(const std::string& FileName) { return !ExtractFileExt(FileName).empty(); }
+
+void AddProjectExt() {
+  if (!HasExtension(ProjectFileName)) ProjectFileName += kProjectExt;
+}
+
+// Writes every key of the project to ProjectFileName (an existing file becomes the backup).
+// False, after an error box with the reason, when the file could not be written; the file and
+// its backup are then as they were.
+bool SaveProjectFile(TMainForm& Form) {
+  Form.DList1->SetRange("", 0, 2);
+  Form.ListMode = lmNone;
+  try {
+    Form.DList1->SaveToFile(ProjectFileName, kProjectFormat);
+  } catch (const std::exception& E) {
+    MessageDlg(E.what(), mtError, {mbOK});
+    return false;
+  }
+  return true;
+}
+
+// Asks "Save Project?" while the project is modified. True when the command may drop the
+// project: it was not modified, the user answered No, or answered Yes and it was saved.
+bool MayDropProject(TMainForm& Form) {
+  if (!Modified) return true;
+  switch (MessageDlg("Save Project?", mtConfirmation, {mbYes, mbNo, mbCancel})) {
+    case mrYes:
+      Form.Save1Click(&Form);
+      return !Modified;
+    case mrNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Empties the store and forgets the edits still pending for the project it held.
+void ClearProject(TMainForm& Form) {
+  Form.DList1->Clear();
+  Form.VarChanged = false;
+  Form.BuilderChanged = false;
+  Form.EditorChanged = false;
+  Form.FileNameChanged = false;
+  Form.DirectoryChanged = false;
+}
+
+// Shows the store's project: caption, lists, directory, and the first variable and page
+// selected and loaded.
+void ShowProject(TMainForm& Form) {
+  Form.UpdateCaption();
+  Form.FillVariableList();
+  Form.FillPageList();
+  Form.LoadDirectory();
+  if (Form.ListBox1->ItemCount() > 0) Form.ListBox1->SetItemIndex(0);
+  Form.ListBox1Click(&Form);
+  if (Form.ComboBox1->ItemCount() > 0) Form.ComboBox1->SetItemIndex(0);
+  Form.ComboBox1Click(&Form);
+}
+
+// The load of a project stopped before the end of its file.
+class EProjectCutShort : public std::runtime_error {
+ public:
+  explicit EProjectCutShort(const std::string& FileName)
+      : std::runtime_error("The project file \"" + FileName +
+                           "\" ends part-way through an entry: only the entries before it were "
+                           "read. The project has no name now; save it under a new one.") {}
+};
+
+}  // namespace
+
+void TMainForm::Save1Click(TObject* Sender) {
+  if (ProjectFileName.empty()) {
+    SaveAs1Click(Sender);
+    return;
+  }
+  CheckChange();
+  AddProjectExt();
+  if (SaveProjectFile(*this)) Modified = false;
+}
+
+void TMainForm::SaveAs1Click(TObject* /*Sender*/) {
+  CheckChange();
+  if (!SaveDialog1->Execute()) return;
+  ProjectFileName = SaveDialog1->FileName;
+  UpdateCaption();
+  AddProjectExt();
+  const bool Saved = SaveProjectFile(*this);
+  UpdateCaption();
+  if (Saved) Modified = false;
+}
+
+void TMainForm::New1Click(TObject* /*Sender*/) {
+  if (!MayDropProject(*this)) return;
+  ProjectFileName.clear();
+  UpdateCaption();
+  ClearProject(*this);
+  FillVariableList();
+  FillPageList();
+  LoadDirectory();
+  UpdateVariableControls();
+  UpdatePageControls();
+  Modified = false;
+}
+
+void TMainForm::Open1Click(TObject* /*Sender*/) {
+  OpenDialog1->FileName.clear();
+  if (!OpenDialog1->Execute()) return;
+  if (!MayDropProject(*this)) return;
+  OpenProject(OpenDialog1->FileName);
+  Modified = false;
+}
+
+// A file that is missing, unreadable or of a newer format opens as an empty project under
+// FileName. When the load fails part-way (an exception, or a file cut short), the entries read
+// so far stay, the project loses its name and is marked modified, and the failure passes on to
+// the caller after the window shows what was read.
+void TMainForm::OpenProject(const std::string& FileName) {
+  ClearProject(*this);
+  bool CutShort = false;
+  try {
+    DList1->LoadFromFile(FileName, kProjectFormat);
+    CutShort = ProjectFileCutShort(FileName, kProjectFormat);
+    ProjectFileName = CutShort ? std::string() : FileName;
+  } catch (...) {
+    ProjectFileName.clear();
+    Modified = true;
+    ShowProject(*this);
+    throw;
+  }
+  if (CutShort) Modified = true;
+  ShowProject(*this);
+  if (CutShort) throw EProjectCutShort(FileName);
+}
+
+void TMainForm::FormShow(TObject* /*Sender*/) {
+  Modified = false;
+  if (ParamCount() >= 1) {
+    const std::string P = ParamStr(1);
+    if (HasExtension(P) || FileExists(P)) {
+      OpenProject(P);
+    } else {
+      OpenProject(P + std::string(kProjectExt));
+    }
+  }
+  // Loading the general directory into its box marked the project modified.
+  Modified = false;
+}
+
+void TMainForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
+  if (Modified) {
+    CanClose = false;
+    if (!MayDropProject(*this)) return;
+  }
+  Modified = false;
+  CanClose = true;
+}
+
+void TMainForm::Exit1Click(TObject* /*Sender*/) { close(); }

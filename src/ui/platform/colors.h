@@ -1,0 +1,21 @@
+// Colours as numbers: 0x00BBGGRR (red in the low byte), as form descriptions store them.
+#ifndef CORVANE_UI_PLATFORM_COLORS_H_
+#define CORVANE_UI_PLATFORM_COLORS_H_
+
+#include <QColor>
+#include <cstdint>
+
+using TColor = int32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clPurple = 0x800080;
+
+inline QColor ToQColor(TColor Color) {
+  return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+}
+
+inline TColor FromQColor(const QColor& Color) {
+  return Color.red() | (Color.green() << 8) | (Color.blue() << 16);
+}
+
+#endif  // CORVANE_UI_PLATFORM_COLORS_H_

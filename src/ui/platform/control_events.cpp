@@ -1,0 +1,47 @@
+#include "control_events.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TShiftState ShiftStateOf(const QInputEvent& Event) {
+  TShiftState State = 0;
+  const Qt::KeyboardModifiers Keys = Event.modifiers();
+  if (Keys & Qt::ShiftModifier) State |= ssShift;
+  if (Keys & Qt::AltModifier) State |= ssAlt;
+  if (Keys & Qt::ControlModifier) State |= ssCtrl;
+  if (const auto* Mouse = dynamic_cast<const QMouseEvent*>(&Event)) {
+    const Qt::MouseButtons Buttons = Mouse->buttons();
+    if (Buttons & Qt::LeftButton) State |= ssLeft;
+    if (Buttons & Qt::RightButton) State |= ssRight;
+    if (Buttons & Qt::MiddleButton) State |= ssMiddle;
+  }
+  return State;
+}
+
+TMouseButton MouseButtonOf(const QMouseEvent& Event) {
+  switch (Event.button()) {
+    case Qt::RightButton:
+      return mbRight;
+    case Qt::MiddleButton:
+      return mbMiddle;
+    default:
+      return mbLeft;
+  }
+}
+
+bool IsEnterExitReason(Qt::FocusReason Reason) {
+  return Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason &&
+         Reason != Qt::MenuBarFocusReason;
+}
+
+void FireKeyUp(const TKeyEvent& Event, TObject* Sender, const QKeyEvent& Key) {
+  if (!Event || Key.isAutoRepeat()) return;
+  int Code = Key.key();
+  Event(Sender, Code, ShiftStateOf(Key));
+}
+
+void FireMouseUp(const TMouseEvent& Event, TObject* Sender, const QMouseEvent& Mouse) {
+  if (!Event) return;
+  const QPoint At = Mouse.position().toPoint();
+  Event(Sender, MouseButtonOf(Mouse), ShiftStateOf(Mouse), At.x(), At.y());
+}

@@ -1,0 +1,55 @@
+// Event types shared by the controls, and the Qt event facts they are built from.
+//
+// Every event is a std::function whose first parameter is the firing control (as TObject*); an
+// event fires only when it is bound.
+#ifndef CORVANE_UI_PLATFORM_CONTROL_EVENTS_H_
+#define CORVANE_UI_PLATFORM_CONTROL_EVENTS_H_
+
+#include <Qt>
+#include <cstdint>
+#include <functional>
+
+#include "component.h"
+
+class QInputEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+
+// A set of the keys and buttons held during an input event.
+using TShiftState = uint8_t;
+constexpr TShiftState ssShift = 1;
+constexpr TShiftState ssAlt = 2;
+constexpr TShiftState ssCtrl = 4;
+constexpr TShiftState ssLeft = 8;
+constexpr TShiftState ssRight = 16;
+constexpr TShiftState ssMiddle = 32;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+// Key is the Qt key code.
+using TKeyEvent = std::function<void(TObject* Sender, int& Key, TShiftState Shift)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+
+// Fires Event(Sender) when it is bound.
+inline void Fire(const TNotifyEvent& Event, TObject* Sender) {
+  if (Event) Event(Sender);
+}
+
+// The modifier keys and mouse buttons of Event.
+TShiftState ShiftStateOf(const QInputEvent& Event);
+// The button that Event reports (left for anything that is not right or middle).
+TMouseButton MouseButtonOf(const QMouseEvent& Event);
+
+// Whether a focus change of this reason is a control's enter or exit. A change because another
+// window, a dialog, a popup or the menu bar took or gave back the focus is neither: the
+// window's active control stays what it was.
+bool IsEnterExitReason(Qt::FocusReason Reason);
+
+// The key-up event for a key release (autorepeat releases are no key-up) and the mouse-up event
+// for a mouse release; each fires only when bound.
+void FireKeyUp(const TKeyEvent& Event, TObject* Sender, const QKeyEvent& Key);
+void FireMouseUp(const TMouseEvent& Event, TObject* Sender, const QMouseEvent& Mouse);
+
+#endif  // CORVANE_UI_PLATFORM_CONTROL_EVENTS_H_

@@ -1,0 +1,30 @@
+#include "directory_edit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QStyle>
+
+#include "file_services.h"
+#include "qt_text.h"
+
+TDirectoryEdit::TDirectoryEdit(QWidget* Parent) : TEdit(Parent) {
+  QAction* Button = addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                              QLineEdit::TrailingPosition);
+  Button->setObjectName("Browse");
+  Button->setToolTip("Browse");
+  connect(Button, &QAction::triggered, this, [this] { Browse(); });
+}
+
+void TDirectoryEdit::Browse() {
+  QFileDialog Dialog(QApplication::activeWindow(), ToQString(DialogTitle));
+  Dialog.setObjectName("DirectoryDialog");
+  Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Dialog.setOption(QFileDialog::ShowDirsOnly);
+  Dialog.setFileMode(QFileDialog::Directory);
+  const std::string Current = Text();
+  Dialog.setDirectory(ToQString(DirectoryExists(Current) ? Current : InitialDir));
+  const bool Chosen = Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
+  setFocus(Qt::OtherFocusReason);
+  if (Chosen) SetText(FromQString(Dialog.selectedFiles().first()));
+}

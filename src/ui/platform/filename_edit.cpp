@@ -1,0 +1,36 @@
+#include "filename_edit.h"
+
+#include <QAction>
+#include <QStyle>
+
+#include "file_names.h"
+
+TFilenameEdit::TFilenameEdit(QWidget* Parent) : TEdit(Parent) {
+  QAction* Button = addAction(style()->standardIcon(QStyle::SP_DialogOpenButton),
+                              QLineEdit::TrailingPosition);
+  Button->setObjectName("Browse");
+  Button->setToolTip("Browse");
+  connect(Button, &QAction::triggered, this, [this] { Browse(); });
+}
+
+void TFilenameEdit::Browse() {
+  std::string Name = Text();
+  bool Action = true;
+  if (OnBeforeDialog) OnBeforeDialog(this, Name, Action);
+  if (Action) {
+    TOpenDialog Dialog;
+    Dialog.Name = "FilenameDialog";
+    Dialog.Title = DialogTitle;
+    Dialog.Filter = Filter;
+    Dialog.Options = DialogOptions;
+    Dialog.InitialDir = FLastFolder.empty() ? InitialDir : FLastFolder;
+    Dialog.FileName = Name;
+    Action = Dialog.Execute();
+    if (Action) Name = Dialog.FileName;
+  }
+  setFocus(Qt::OtherFocusReason);
+  if (OnAfterDialog) OnAfterDialog(this, Name, Action);
+  if (!Action) return;
+  SetText(Name);
+  FLastFolder = ExtractFilePath(Name);
+}

@@ -1,0 +1,59 @@
+#include <QScopedValueRollback>
+
+#include "list_controls.h"
+#include "qt_text.h"
+#include "text.h"
+
+TListBox::TListBox(QWidget* Parent) : QListWidget(Parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!FProgramChange) Fire(OnClick, this);
+  });
+}
+
+void TListBox::AddItem(std::string_view Text) {
+  QScopedValueRollback<bool> Program(FProgramChange, true);
+  addItem(ToQString(Text));
+}
+
+void TListBox::ClearItems() {
+  QScopedValueRollback<bool> Program(FProgramChange, true);
+  clear();
+}
+
+int32_t TListBox::ItemCount() const { return count(); }
+
+std::string TListBox::ItemText(int32_t Index) const {
+  const QListWidgetItem* Item = item(Index);
+  return Item ? FromQString(Item->text()) : std::string();
+}
+
+int32_t TListBox::IndexOfItem(std::string_view Text) const {
+  for (int32_t I = 0; I < count(); ++I)
+    if (SameText(ItemText(I), Text)) return I;
+  return -1;
+}
+
+int32_t TListBox::ItemIndex() const {
+  const QModelIndexList Selected = selectionModel()->selectedRows();
+  return Selected.isEmpty() ? -1 : Selected.first().row();
+}
+
+void TListBox::SetItemIndex(int32_t Index) {
+  QScopedValueRollback<bool> Program(FProgramChange, true);
+  if (Index >= 0 && Index < count()) {
+    setCurrentRow(Index, QItemSelectionModel::ClearAndSelect);
+  } else {
+    clearSelection();
+    setCurrentRow(-1);
+  }
+}
+
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& Index,
+                                                               const QEvent* Event) const {
+  QItemSelectionModel::SelectionFlags Command = QListWidget::selectionCommand(Index, Event);
+  // A Ctrl+click on the selected item would leave the list without a selection.
+  if (Index.isValid() && (Command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+    return QItemSelectionModel::ClearAndSelect;
+  return Command;
+}

@@ -1,0 +1,63 @@
+// The list box (QListWidget) and the drop-down list (read-only QComboBox).
+//
+// Items are byte strings (qt_text.h). ItemIndex() is the selected item, -1 for none. OnClick
+// fires when the user selects an item (mouse, keyboard, wheel), after the selection has
+// changed; nothing the program does fires it: SetItemIndex, AddItem and ClearItems change the
+// selection silently. AddItem never selects; after ClearItems nothing is selected. The user
+// cannot take the selection away once there is one. IndexOfItem finds the first item equal to
+// a text without regard to case (SameText), or -1.
+#ifndef CORVANE_UI_PLATFORM_LIST_CONTROLS_H_
+#define CORVANE_UI_PLATFORM_LIST_CONTROLS_H_
+
+#include <QComboBox>
+#include <QListWidget>
+#include <string>
+#include <string_view>
+
+#include "component.h"
+#include "control_events.h"
+
+class TListBox : public QListWidget, public TObject {
+  Q_OBJECT
+
+ public:
+  explicit TListBox(QWidget* Parent = nullptr);
+
+  void AddItem(std::string_view Text);
+  void ClearItems();
+  int32_t ItemCount() const;
+  std::string ItemText(int32_t Index) const;
+  int32_t IndexOfItem(std::string_view Text) const;
+
+  int32_t ItemIndex() const;
+  void SetItemIndex(int32_t Index);
+
+  TNotifyEvent OnClick;
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& Index,
+                                                       const QEvent* Event) const override;
+
+ private:
+  bool FProgramChange = false;  // inside a change the program makes
+};
+
+class TComboBox : public QComboBox, public TObject {
+  Q_OBJECT
+
+ public:
+  explicit TComboBox(QWidget* Parent = nullptr);
+
+  void AddItem(std::string_view Text);
+  void ClearItems();
+  int32_t ItemCount() const;
+  std::string ItemText(int32_t Index) const;
+  int32_t IndexOfItem(std::string_view Text) const;
+
+  int32_t ItemIndex() const;
+  void SetItemIndex(int32_t Index);
+
+  TNotifyEvent OnClick;
+};
+
+#endif  // CORVANE_UI_PLATFORM_LIST_CONTROLS_H_

@@ -1,0 +1,76 @@
+// The rich-edit box in plain-text mode: a multi-line text box over QPlainTextEdit, without
+// word wrap, in the fixed-pitch font.
+//
+// Text. SetText takes bytes (UTF-8; other bytes are kept, see qt_text.h). The box shows LF,
+// CR LF and a lone CR each as one line break. Text() returns the bytes exactly as last set (or
+// loaded) whenever the box's content is what SetText showed, also after edits that were undone
+// or typed away again; once the content differs, Text() is the content with LF line breaks. So
+// a text that the user did not change comes back byte for byte, CR LF included.
+//
+// Events. OnChange fires once after every change of the text: typing, the edit operations,
+// SetText and LoadFromFile. SetText and LoadFromFile fire it only when the new bytes differ
+// from Text(); setting the same text changes and fires nothing. OnEnter and OnExit fire when the
+// focus moves between this box and another control of the window (see IsEnterExitReason); when
+// OnExit fires, the window's focusWidget() is already the new control. OnKeyUp and OnMouseUp
+// fire on key release (not autorepeat) and mouse release.
+//
+// Files. SaveToFile writes Text() as it is, or as an RTF document when the file's extension is
+// "rtf" in any case; LoadFromFile reads a file the same way (an RTF document's text) and sets it
+// as the text. Both throw (file_errors.h) on failure and then leave the box as it was.
+#ifndef CORVANE_UI_PLATFORM_RICH_EDIT_H_
+#define CORVANE_UI_PLATFORM_RICH_EDIT_H_
+
+#include <QPlainTextEdit>
+#include <string>
+#include <string_view>
+
+#include "component.h"
+#include "control_events.h"
+#include "edit_operations.h"
+
+class TRxRichEdit : public QPlainTextEdit, public TObject, public TEditOperations {
+  Q_OBJECT
+
+ public:
+  explicit TRxRichEdit(QWidget* Parent = nullptr);
+
+  std::string Text() const;
+  void SetText(std::string_view Bytes);
+
+  // The control's own enabled state (not its parents').
+  bool Enabled() const;
+  void SetEnabled(bool Value);
+
+  void Undo() override;
+  void CutToClipboard() override;
+  void CopyToClipboard() override;
+  void PasteFromClipboard() override;
+  void SelectAll() override;
+  bool CanUndo() const override;
+  int32_t SelLength() const override;
+
+  void SaveToFile(const std::string& FileName) const;
+  void LoadFromFile(const std::string& FileName);
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyUp;
+  TMouseEvent OnMouseUp;
+
+ protected:
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+
+ private:
+  void ContentChanged();
+  // The document's content as bytes, line breaks as LF.
+  std::string DocumentText() const;
+
+  std::string FText;        // the bytes last set; Text() while the document is unmodified
+  bool FSetting = false;    // inside SetText: the document's change signals are ours
+};
+
+#endif  // CORVANE_UI_PLATFORM_RICH_EDIT_H_

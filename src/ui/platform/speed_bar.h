@@ -1,0 +1,45 @@
+// The tool bar: a QToolBar with one QAction per item.
+//
+// AddItem appends a button named Name (the action's objectName) with a picture and a hint:
+// the hint's part before '|' is the tool tip, the part after it the status tip. OnClick fires
+// when the button is clicked or the action is triggered; a disabled item fires nothing and is
+// drawn greyed. AddGap appends a separator between groups. The bar's buttons never take the
+// keyboard focus, so a command runs while the edited box keeps it.
+#ifndef CORVANE_UI_PLATFORM_SPEED_BAR_H_
+#define CORVANE_UI_PLATFORM_SPEED_BAR_H_
+
+#include <QAction>
+#include <QIcon>
+#include <QToolBar>
+#include <string>
+#include <string_view>
+
+#include "component.h"
+#include "control_events.h"
+
+class TSpeedItem : public QAction, public TObject {
+  Q_OBJECT
+
+ public:
+  explicit TSpeedItem(QObject* Parent = nullptr);
+
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool Value) { setEnabled(Value); }
+  // "short|long": the tool tip and the status tip.
+  void SetHint(std::string_view Hint);
+
+  TNotifyEvent OnClick;
+};
+
+class TSpeedBar : public QToolBar, public TObject {
+  Q_OBJECT
+
+ public:
+  explicit TSpeedBar(QWidget* Parent = nullptr);
+
+  TSpeedItem* AddItem(std::string_view Name, std::string_view Caption, std::string_view Hint,
+                      const QIcon& Picture);
+  void AddGap();
+};
+
+#endif  // CORVANE_UI_PLATFORM_SPEED_BAR_H_
