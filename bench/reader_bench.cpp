@@ -19,13 +19,13 @@ constexpr size_t kTextSize = 10 << 20;
 const std::string& SampleText() {
   static const std::string text = [] {
     std::mt19937 rng(42);
-    const char* const pieces[] = {"Name",  "value", "x_1",  "%Var%", "3.14", "1e+5",  "42",
+    const char* const fragments[] = {"Name",  "value", "x_1",  "%Var%", "3.14", "1e+5",  "42",
                                   "(a,b)", ";",     "->",   "=",     "Lorem", "ipsum", "\r\n",
                                   "\n",    "é",     "DATA", "-7",    "a.b",   "<tag>"};
     std::string s;
     s.reserve(kTextSize + 16);
     while (s.size() < kTextSize) {
-      s += pieces[rng() % std::size(pieces)];
+      s += fragments[rng() % std::size(fragments)];
       s += (rng() % 4) ? " " : "\t ";
     }
     return s;
@@ -141,12 +141,16 @@ int main(int argc, char** argv) {
   const double splitter = reporter.rates["BM_Splitter"];
   if (splitter > 0) {
     std::printf("\nsplitter %.0f MB/s\n", splitter / 1e6);
-    for (const char* name : {"BM_Scanner", "BM_ScannerWildcardsOn", "BM_RestartAtEveryPercent"}) {
+    for (const char* name : {"BM_Scanner", "BM_ScannerWildcardsOn"}) {
       const double rate = reporter.rates[name];
       if (rate > 0)
         std::printf("%-26s %8.0f MB/s  ratio to splitter %.2f\n", name, rate / 1e6,
                     rate / splitter);
     }
+    const double restarts = reporter.rates["BM_RestartAtEveryPercent"];
+    if (restarts > 0)
+      std::printf("%-26s %8.0f MB/s of text (a Start at every '%%')\n",
+                  "BM_RestartAtEveryPercent", restarts / 1e6);
   }
   benchmark::Shutdown();
   return 0;

@@ -18,7 +18,8 @@ inline bool TScroller::TracerStep(char C) {
 
 // The token's characters from its first one through Last.
 inline std::string_view TScroller::TokenText(int32_t Last) const {
-  return FText.substr(static_cast<size_t>(TokenStart) - 1, static_cast<size_t>(Last - TokenStart + 1));
+  return FText.substr(static_cast<size_t>(TokenStart) - 1,
+                      static_cast<size_t>(Last - TokenStart + 1));
 }
 
 // The working entry becomes an end token; it keeps its Pos.

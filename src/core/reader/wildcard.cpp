@@ -4,7 +4,9 @@
 // run of characters, AndWildCard exactly one; neither ever takes a delimiter or a character of
 // the other class. At each key depth the plain character's branch is searched before the
 // wildcard's own; the masks ("0"/"1" per depth) bar a recursive call from the wildcard its
-// caller is about to take.
+// caller is about to take. The search is unbounded: every wildcard along the keys that the
+// text follows can multiply the branches tried (worst where OrWildCard and AndWildCard are one
+// character and a long token meets a key made of them).
 #include "scan_steps.h"
 #include "scroller.h"
 #include "tokenizer.h"

@@ -1,6 +1,7 @@
 // TReader: delimiters, the dictionary, options and the project configuration.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>

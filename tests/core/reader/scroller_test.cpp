@@ -128,7 +128,8 @@ TEST_F(ProjectReaderTest, LongestSymbolAndWholeKeyword) {
 TEST_F(ProjectReaderTest, CaseSensitiveKeywordMatchesExactly) {
   reader_.ApplyCaseSensitivity(true);
   reader_.RegisterKeyword("begin", 1, nullptr);
-  EXPECT_EQ(ScanAll(reader_, "BEGIN begin"), (std::vector<Tok>{W("BEGIN", 5), K("begin", 11, " ")}));
+  EXPECT_EQ(ScanAll(reader_, "BEGIN begin"),
+            (std::vector<Tok>{W("BEGIN", 5), K("begin", 11, " ")}));
 }
 
 TEST_F(ProjectReaderTest, SymbolCharacterInsideAKeyChangesTheClass) {

@@ -155,7 +155,8 @@ TEST_F(WildcardTest, WithoutWildcardKeysTokensEqualThePlainScan) {
   const std::string textChars = "ab<>=-+. 1\n~`c";
   auto randomString = [&](const std::string& alphabet, int maxLen) {
     std::string s(std::uniform_int_distribution<int>(1, maxLen)(rng), ' ');
-    for (char& c : s) c = alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(rng)];
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    for (char& c : s) c = alphabet[pick(rng)];
     return s;
   };
   for (int round = 0; round < 300; ++round) {
