@@ -1,6 +1,10 @@
 // The program start: the application object, the three forms, the message loop.
 #include "application.h"
+#include "command_line.h"
 #include "main_form.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -12,6 +16,8 @@ int MainBlock(int Argc, char** Argv) {
   App.setApplicationName(QStringLiteral("corvane"));
   App.setDesktopFileName(QStringLiteral("corvane"));
   App.Title = "Corvane";
+  // The parameters as the system gave them, so a file name keeps every byte.
+  SetCommandLine(std::vector<std::string>(Argv, Argv + Argc));
 
   MainForm = new TMainForm;
   AddWordForm = new TAddWordForm;

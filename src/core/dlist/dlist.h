@@ -143,7 +143,9 @@ class TDList : public TComponent {
   // Data that OnLoadStructure returned for a record that is not kept (dropped, or one with an
   // empty key) goes to OnDisposeStructure. The file is closed on every path; a handler's
   // exception passes on with the records read so far in the store.
-  void LoadFromFile(const std::string& FileName, int32_t MaxFormat);
+  // Returns false when the load ended early at a damaged or cut-short record; true when every
+  // record up to the end of the file was read, and for a file that yields no data.
+  bool LoadFromFile(const std::string& FileName, int32_t MaxFormat);
 
   // --- Published members -----------------------------------------------------------------------
   char Separator;
@@ -225,15 +227,38 @@ class TTracer {
   // Empty Prefix: before the root. Otherwise on the slot of Prefix's last character, so the next
   // Step continues Prefix. When the store holds no path for Prefix, every following Step fails
   // (until the next Reset or SetPosition).
-  void Reset(std::string_view Prefix);
+  void Reset(std::string_view Prefix) {
+    if (Prefix.empty()) {
+      FNode = nullptr;
+      FChar = 0;
+    } else {
+      ResetTo(Prefix);
+    }
+  }
   void GetPosition(TTracePos& Pos) const;
   void SetPosition(const TTracePos& Pos);
 
   // True when some stored key goes on with C from here: moves onto that slot and sets Used (a key
   // ends here), Structure (0 when not) and, only when Used, Properties. False: nothing changes.
-  bool Step(char C, bool& Used, int32_t& Structure, void*& Properties);
+  // Inline: scanners step once per character.
+  bool Step(char C, bool& Used, int32_t& Structure, void*& Properties) {
+    FNext = FNode == nullptr ? FList->FRoot : FNode->Slots[FChar].Child;
+    if (FNext == nullptr) return false;
+    const uint8_t c = static_cast<uint8_t>(C);
+    const TDListSlot& slot = FNext->Slots[c];
+    if (!slot.Used && slot.Child == nullptr) return false;
+    FNode = FNext;
+    FChar = c;
+    Used = slot.Used;
+    Structure = slot.Structure;
+    if (slot.Used) Properties = slot.Properties;
+    return true;
+  }
 
  private:
+  // Reset to a non-empty Prefix.
+  void ResetTo(std::string_view Prefix);
+
   TDList* FList;
   TDListNode* FNext;
   TDListNode* FNode;

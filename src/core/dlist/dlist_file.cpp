@@ -11,6 +11,7 @@ using dlist_internal::AppendInt32;
 using dlist_internal::FileWatch;
 using dlist_internal::ReadBounded;
 using dlist_internal::ReadInt32;
+using dlist_internal::ReadInt32OrEnd;
 
 namespace {
 
@@ -93,27 +94,27 @@ void TDList::SaveToFile(const std::string& FileName, int32_t Format) {
   }
 }
 
-void TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {
+bool TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {
   const int32_t h = FileOpen(FileName);
-  if (h < 0) return;
+  if (h < 0) return true;
   struct Closer {
     int32_t h;
     ~Closer() { FileClose(h); }
   } closer{h};
 
   int32_t format;
-  if (!ReadInt32(h, format) || format > MaxFormat) return;
+  if (!ReadInt32(h, format) || format > MaxFormat) return true;
   FileWatch watch(h);
   if (OnFileHeader) OnFileHeader(this, h, haLoad, format, kInitPos);
-  if (watch.TakeFailed()) return;
+  if (watch.TakeFailed()) return false;
 
   std::string key;
   for (;;) {
     int32_t length;
     int32_t structure;
-    if (!ReadInt32(h, length) || !ReadBounded(h, length, key) || !ReadInt32(h, structure)) {
-      return;
-    }
+    bool atEnd = false;
+    if (!ReadInt32OrEnd(h, length, atEnd)) return atEnd;
+    if (!ReadBounded(h, length, key) || !ReadInt32(h, structure)) return false;
     void* properties = nullptr;
     if (OnLoadStructure) OnLoadStructure(this, structure, properties, h, format);
     const bool damaged = watch.TakeFailed();
@@ -122,7 +123,7 @@ void TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {
       if (properties != nullptr && OnDisposeStructure) {
         OnDisposeStructure(this, structure, properties);
       }
-      if (damaged) return;
+      if (damaged) return false;
       continue;
     }
     Add(key, structure, properties);

@@ -94,6 +94,17 @@ bool ReadInt32(int32_t Handle, int32_t& Value) {
   return true;
 }
 
+bool ReadInt32OrEnd(int32_t Handle, int32_t& Value, bool& AtEnd) {
+  unsigned char b[4];
+  const int32_t n = ReadCounted(Handle, b, 4);
+  AtEnd = n == 0;
+  if (n != 4) return false;
+  Value = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                               static_cast<uint32_t>(b[2]) << 16 |
+                               static_cast<uint32_t>(b[3]) << 24);
+  return true;
+}
+
 void AppendInt32(std::string& Out, int32_t Value) {
   const uint32_t v = static_cast<uint32_t>(Value);
   const char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),

@@ -1,4 +1,4 @@
-// TTracer: one trie step per character.
+// TTracer: positions and the reset to a prefix (the step itself is inline in dlist.h).
 #include "dlist.h"
 
 namespace {
@@ -11,16 +11,12 @@ const TDListNode kNowhere{};
 
 TTracer::TTracer(TDList* AList) : FList(AList), FNext(nullptr), FNode(nullptr), FChar(0) {}
 
-void TTracer::Reset(std::string_view Prefix) {
-  FChar = 0;
-  if (Prefix.empty()) {
-    FNode = nullptr;
-    return;
-  }
+void TTracer::ResetTo(std::string_view Prefix) {
   uint8_t c;
   TDListNode* node = FList->FindSlotNode(Prefix, c);
   if (node == nullptr) {
     FNode = const_cast<TDListNode*>(&kNowhere);
+    FChar = 0;
     return;
   }
   FNode = node;
@@ -35,18 +31,4 @@ void TTracer::GetPosition(TTracePos& Pos) const {
 void TTracer::SetPosition(const TTracePos& Pos) {
   FNode = Pos.CurNode;
   FChar = Pos.CurChar;
-}
-
-bool TTracer::Step(char C, bool& Used, int32_t& Structure, void*& Properties) {
-  FNext = FNode == nullptr ? FList->FRoot : FNode->Slots[FChar].Child;
-  if (FNext == nullptr) return false;
-  const uint8_t c = static_cast<uint8_t>(C);
-  const TDListSlot& slot = FNext->Slots[c];
-  if (!slot.Used && slot.Child == nullptr) return false;
-  FNode = FNext;
-  FChar = c;
-  Used = slot.Used;
-  Structure = slot.Structure;
-  if (slot.Used) Properties = slot.Properties;
-  return true;
 }

@@ -164,6 +164,8 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TMainForm::closeEvent(QCloseEvent* Event) {
   bool CanClose = true;
+  // Should the query fail, the window stays open (the failure is shown by the application).
+  Event->ignore();
   FormCloseQuery(this, CanClose);
   if (CanClose) {
     Event->accept();

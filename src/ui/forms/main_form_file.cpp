@@ -17,7 +17,6 @@
 #include "list_controls.h"
 #include "main_form.h"
 #include "message_dlg.h"
-#include "project_file_check.h"
 #include "project_keys.h"
 
 namespace {
@@ -143,8 +142,7 @@ void TMainForm::OpenProject(const std::string& FileName) {
   ClearProject(*this);
   bool CutShort = false;
   try {
-    DList1->LoadFromFile(FileName, kProjectFormat);
-    CutShort = ProjectFileCutShort(FileName, kProjectFormat);
+    CutShort = !DList1->LoadFromFile(FileName, kProjectFormat);
     ProjectFileName = CutShort ? std::string() : FileName;
   } catch (...) {
     ProjectFileName.clear();

@@ -15,6 +15,7 @@ TFilenameEdit::TFilenameEdit(QWidget* Parent) : TEdit(Parent) {
 
 void TFilenameEdit::Browse() {
   std::string Name = Text();
+  std::string Chosen;  // the file chosen in the dialog, before the events reshape Name
   bool Action = true;
   if (OnBeforeDialog) OnBeforeDialog(this, Name, Action);
   if (Action) {
@@ -26,11 +27,11 @@ void TFilenameEdit::Browse() {
     Dialog.InitialDir = FLastFolder.empty() ? InitialDir : FLastFolder;
     Dialog.FileName = Name;
     Action = Dialog.Execute();
-    if (Action) Name = Dialog.FileName;
+    if (Action) Name = Chosen = Dialog.FileName;
   }
   setFocus(Qt::OtherFocusReason);
   if (OnAfterDialog) OnAfterDialog(this, Name, Action);
   if (!Action) return;
   SetText(Name);
-  FLastFolder = ExtractFilePath(Name);
+  FLastFolder = ExtractFilePath(Chosen.empty() ? Name : Chosen);
 }

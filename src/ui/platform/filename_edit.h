@@ -11,7 +11,7 @@
 //  3. The box takes the focus; OnAfterDialog(Sender, Name, Action).
 //  4. When Action is true, the box's text becomes Name as it is (no quotes are added: names
 //     with blanks are ordinary here), which fires OnChange when the text differs, and the next
-//     dialog starts in the chosen file's folder.
+//     dialog starts in the chosen file's folder (also when OnAfterDialog shortened Name).
 #ifndef CORVANE_UI_PLATFORM_FILENAME_EDIT_H_
 #define CORVANE_UI_PLATFORM_FILENAME_EDIT_H_
 

@@ -97,6 +97,11 @@ void TGrlink::mouseReleaseEvent(QMouseEvent* Event) {
   ReleaseColor(MouseButtonOf(*Event), ShiftStateOf(*Event), At.x(), At.y());
 }
 
+void TGrlink::mouseDoubleClickEvent(QMouseEvent* Event) {
+  mousePressEvent(Event);
+  FLeftPressed = false;  // its release is no click
+}
+
 void TGrlink::contextMenuEvent(QContextMenuEvent* Event) {
   FLinkMenu->popup(Event->globalPos());
   Event->accept();

@@ -10,7 +10,8 @@
 // (untrimmed). While the left button is held the text takes ActiveColor: PressColor saves the
 // font colour and sets ActiveColor on a left press, ReleaseColor restores it on the left
 // release, also when the release happens outside the label. On the release the click comes
-// first, so the link opens while ActiveColor shows. Other buttons change no colour. URL and
+// first, so the link opens while ActiveColor shows. The second press of a double click is a
+// press without a click: the link opens once. Other buttons change no colour. URL and
 // ActiveColor are plain values: setting them changes nothing else.
 #ifndef CORVANE_UI_PLATFORM_GRLINK_H_
 #define CORVANE_UI_PLATFORM_GRLINK_H_
@@ -59,6 +60,7 @@ class TGrlink : public QLabel, public TObject {
  protected:
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void contextMenuEvent(QContextMenuEvent* Event) override;
 
  private:

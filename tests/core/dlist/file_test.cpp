@@ -258,9 +258,9 @@ TEST_F(SaveFailureTest, HandlerExceptionPassesAfterCleanUp) {
 class LoadTest : public FileTest {
  protected:
   LoadTest() { BindCells(list, log); }
-  void Load(const std::string& Bytes, int32_t MaxFormat = 1) {
+  bool Load(const std::string& Bytes, int32_t MaxFormat = 1) {
     WriteAll(dir.File("in.cvw"), Bytes);
-    list.LoadFromFile(dir.File("in.cvw"), MaxFormat);
+    return list.LoadFromFile(dir.File("in.cvw"), MaxFormat);
   }
   Keys Loaded() { return Walk(list, "", 0, 9); }
 };
@@ -320,28 +320,29 @@ TEST_F(LoadTest, DamagedFilesKeepWholeRecordsOnly) {
     std::string bytes;
     Keys expected;
     size_t disposedOnLoad;  // cells of dropped records handed back
+    bool whole;             // what LoadFromFile answers: no record cut short
   };
   const Case cases[] = {
-      {"whole", good, {"a", "b"}, 0},
-      {"one stray byte", good + "x", {"a", "b"}, 0},
-      {"three stray bytes", good + "xyz", {"a", "b"}, 0},
-      {"key cut", good + Le32(5) + "ab", {"a", "b"}, 0},
-      {"structure cut", good + Le32(1) + "c" + "\x01\0", {"a", "b"}, 0},
-      {"text cut", good + Record("c", 1) + Le32(10) + "abc", {"a", "b"}, 1},
-      {"text length cut", good + Record("c", 1) + "\x01", {"a", "b"}, 1},
-      {"huge key length", Le32(1) + big + "0123456789ab", {}, 0},
-      {"huge text length", Le32(1) + Record("c", 1) + big + "012", {}, 1},
+      {"whole", good, {"a", "b"}, 0, true},
+      {"one stray byte", good + "x", {"a", "b"}, 0, false},
+      {"three stray bytes", good + "xyz", {"a", "b"}, 0, false},
+      {"key cut", good + Le32(5) + "ab", {"a", "b"}, 0, false},
+      {"structure cut", good + Le32(1) + "c" + "\x01\0", {"a", "b"}, 0, false},
+      {"text cut", good + Record("c", 1) + Le32(10) + "abc", {"a", "b"}, 1, false},
+      {"text length cut", good + Record("c", 1) + "\x01", {"a", "b"}, 1, false},
+      {"huge key length", Le32(1) + big + "0123456789ab", {}, 0, false},
+      {"huge text length", Le32(1) + Record("c", 1) + big + "012", {}, 1, false},
       // A length of 0 or less is an empty key or text, not damage: the load goes on.
       {"negative key length", Le32(1) + Le32(-1) + Le32(1) + Le32(0) + Record("a", 1, &t1),
-       {"a"}, 1},
+       {"a"}, 1, true},
       {"negative text length", Le32(1) + Record("c", 1) + Le32(-3) + Record("a", 1, &t1),
-       {"a", "c"}, 0},
-      {"empty key", Le32(1) + Record("", 1, &t1) + Record("b", 1, &t2), {"b"}, 1},
+       {"a", "c"}, 0, true},
+      {"empty key", Le32(1) + Record("", 1, &t1) + Record("b", 1, &t2), {"b"}, 1, true},
   };
   for (const Case& c : cases) {
     list.Clear();
     log.texts.clear();
-    Load(c.bytes);
+    EXPECT_EQ(Load(c.bytes), c.whole) << c.what;
     EXPECT_EQ(Loaded(), c.expected) << c.what;
     EXPECT_EQ(log.texts.size(), c.disposedOnLoad) << c.what;
     if (c.expected == Keys{"a", "b"}) {

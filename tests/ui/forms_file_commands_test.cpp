@@ -1,0 +1,589 @@
+// Project file commands in the main window: Save with its backup, Save As through its dialog,
+// New and Open, the "Save Project?" question's three answers for New, Open and closing, the
+// command line, failed saves, a dropped project's pending edits, and a file cut short.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "directory_edit.h"
+#include "filename_edit.h"
+#include "menu_item.h"
+#include "rich_edit.h"
+#include "workbench_modal.h"
+
+using namespace workbench_test;
+
+namespace {
+
+QByteArray ReadAll(const QString& Path) {
+  QFile File(Path);
+  if (!File.open(QIODevice::ReadOnly)) return "<missing>";
+  return File.readAll();
+}
+
+void WriteAll(const QString& Path, const QByteArray& Bytes) {
+  QFile File(Path);
+  QVERIFY(File.open(QIODevice::WriteOnly));
+  File.write(Bytes);
+}
+
+// The 38 bytes of a project whose "DE1" is empty and which holds the variable A = "hi".
+const QByteArray kExampleFile("\x01\x00\x00\x00"
+                              "\x03\x00\x00\x00" "DE1" "\x01\x00\x00\x00" "\x00\x00\x00\x00"
+                              "\x05\x00\x00\x00" "Var~A" "\x01\x00\x00\x00"
+                              "\x02\x00\x00\x00" "hi",
+                              38);
+
+// A project file holding variable Name = Text and the general directory Dir.
+QByteArray ProjectBytes(const QByteArray& Name, const QByteArray& Text, const QByteArray& Dir) {
+  auto Int = [](int32_t V) {
+    return QByteArray(reinterpret_cast<const char*>(&V), 4);  // little-endian machine
+  };
+  auto Record = [&](const QByteArray& Key, const QByteArray& Value) {
+    return Int(Key.size()) + Key + Int(1) + Int(Value.size()) + Value;
+  };
+  return Int(1) + Record("DE1", Dir) + Record("Var~" + Name, Text);
+}
+
+QString Caption() { return MainForm->windowTitle(); }
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { CreateForms(); }
+  void cleanupTestCase() { DestroyForms(); }
+  void init();
+  void cleanup() { SetCommandLine({"corvane"}); }
+
+  void saveWritesTheFileAndKeepsABackup();
+  void saveAddsTheExtension();
+  void saveOfUnnamedRunsSaveAs();
+  void saveAsDialog_data();
+  void saveAsDialog();
+  void failedSaveKeepsModified_data();
+  void failedSaveKeepsModified();
+  void failedSaveOnCloseKeepsTheWindowOpen();
+  void question_data();
+  void question();
+  void questionYesWithSaveAsCancelled_data();
+  void questionYesWithSaveAsCancelled();
+  void openDialogCancelledAsksNothing();
+  void openLoadsAndSelectsFirstEntries();
+  void openMissingFileGivesEmptyNamedProject();
+  void droppedProjectsPendingEditsStayBehind_data();
+  void droppedProjectsPendingEditsStayBehind();
+  void commandLine_data();
+  void commandLine();
+  void cutShortFileLosesItsName();
+  void newDisablesTheSelectionCommands();
+  void exitClosesThroughTheQuery();
+
+ private:
+  QString Path(const QString& Name) const { return FDir->filePath(Name); }
+  // A named, saved project at cur.cvw holding variable V = "v" and a page P, not modified.
+  void MakeSavedProject();
+
+  std::unique_ptr<QTemporaryDir> FDir;
+};
+
+void FileCommandsTest::init() {
+  FDir = std::make_unique<QTemporaryDir>();
+  QVERIFY(FDir->isValid());
+  ResetProject();
+}
+
+void FileCommandsTest::MakeSavedProject() {
+  PutVariable("V", "v");
+  PutPage("P", "b", "e", "p.htm");
+  ShowStore();
+  ProjectFileName = Path("cur.cvw").toStdString();
+  MainForm->UpdateCaption();
+  Modified = true;
+  MainForm->Save1Click(nullptr);
+  QVERIFY(!Modified);
+  QVERIFY(QFile::exists(Path("cur.cvw")));
+}
+
+void FileCommandsTest::saveWritesTheFileAndKeepsABackup() {
+  TMainForm& F = *MainForm;
+  PutVariable("A", "hi");
+  AddTextEntry(*F.DList1, kDirectoryKey, "");
+  ShowStore();
+  ProjectFileName = Path("p.cvw").toStdString();
+  F.UpdateCaption();
+  Modified = true;
+  F.Save1Click(nullptr);
+  QVERIFY(!Modified);
+  QCOMPARE(ReadAll(Path("p.cvw")), kExampleFile);
+  QVERIFY(!QFile::exists(Path("Backup of p.cvw")));
+
+  // Each further save moves the file before it to the backup, replacing an older backup.
+  for (const char* Text : {"second", "third"}) {
+    const QByteArray Before = ReadAll(Path("p.cvw"));
+    F.Memo1->SetText(Text);
+    F.Save1Click(nullptr);
+    QCOMPARE(ReadAll(Path("Backup of p.cvw")), Before);
+    QVERIFY(ReadAll(Path("p.cvw")).endsWith(Text));
+  }
+  QCOMPARE(Caption(), QStringLiteral("Corvane - p"));
+  QCOMPARE(F.ListMode, uint8_t{lmNone});
+}
+
+// A project named without an extension (opened from the command line, such a file existing)
+// is saved under that name with ".cvw"; the file it came from stays; the caption is not
+// refreshed.
+void FileCommandsTest::saveAddsTheExtension() {
+  WriteAll(Path("atlas"), ProjectBytes("A", "1", ""));
+  SetCommandLine({"corvane", Path("atlas").toStdString()});
+  MainForm->FormShow(nullptr);
+  QCOMPARE(QString::fromStdString(ProjectFileName), Path("atlas"));
+  QCOMPARE(Caption(), QStringLiteral("Corvane - atlas"));
+  Modified = true;
+  MainForm->Save1Click(nullptr);
+  QCOMPARE(QString::fromStdString(ProjectFileName), Path("atlas.cvw"));
+  QCOMPARE(ReadAll(Path("atlas.cvw")), ProjectBytes("A", "1", ""));
+  QCOMPARE(ReadAll(Path("atlas")), ProjectBytes("A", "1", ""));
+  QVERIFY(!QFile::exists(Path("Backup of atlas")));
+  QCOMPARE(Caption(), QStringLiteral("Corvane - atlas"));
+}
+
+// Cancelling its dialog writes nothing and keeps the project unnamed and modified, with the
+// pending edits committed.
+void FileCommandsTest::saveOfUnnamedRunsSaveAs() {
+  TMainForm& F = *MainForm;
+  PutVariable("V", "v");
+  ShowStore();
+  F.Memo1->SetText("typed");
+  QVERIFY(Modified);
+  QString Title;
+  TModalScript Script;
+  Script.Then(Choose("", &Title));
+  F.Save1Click(nullptr);
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(Title, QStringLiteral("Save Project As"));
+  QVERIFY(ProjectFileName.empty());
+  QVERIFY(Modified);
+  QCOMPARE(Stored(kVarPrefix, "V"), std::string("typed"));
+  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files), QStringList());
+  QCOMPARE(Caption(), QStringLiteral("Corvane - (NONAME)"));
+}
+
+void FileCommandsTest::saveAsDialog_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("saved");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<bool>("existing");  // a file of the saved name exists already
+  QTest::newRow("without extension") << "plan" << "plan.cvw" << "plan" << false;
+  QTest::newRow("with .cvw") << "plan.cvw" << "plan.cvw" << "plan" << false;
+  QTest::newRow("other extension") << "notes.txt" << "notes.txt" << "notes" << false;
+  QTest::newRow("longer name exists") << "plan" << "plan.cvw" << "plan" << true;
+  QTest::newRow("two dots") << "my.plan.cvw" << "my.plan.cvw" << "my.plan" << false;
+}
+
+// The name chosen becomes the project's, with ".cvw" when it has no extension; an existing
+// file of the longer name is replaced without the overwrite question and kept as the backup.
+void FileCommandsTest::saveAsDialog() {
+  QFETCH(QString, typed);
+  QFETCH(QString, saved);
+  QFETCH(QString, caption);
+  QFETCH(bool, existing);
+  PutVariable("A", "hi");
+  AddTextEntry(*MainForm->DList1, kDirectoryKey, "");
+  ShowStore();
+  if (existing) WriteAll(Path(saved), "old");
+  Modified = true;
+  TModalScript Script;
+  Script.Then(Choose(Path(typed)));
+  MainForm->SaveAs1Click(nullptr);
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(QString::fromStdString(ProjectFileName), Path(saved));
+  QCOMPARE(ReadAll(Path(saved)), kExampleFile);
+  QCOMPARE(ReadAll(Path("Backup of " + saved)), existing ? QByteArray("old") : "<missing>");
+  QCOMPARE(Caption(), "Corvane - " + caption);
+  QVERIFY(!Modified);
+}
+
+void FileCommandsTest::failedSaveKeepsModified_data() {
+  QTest::addColumn<bool>("saveAs");
+  QTest::newRow("Save") << false;
+  QTest::newRow("Save As") << true;
+}
+
+// The folder cannot hold the file (its "folder" is a file): an error box names the file, the
+// project stays modified, nothing is written.
+void FileCommandsTest::failedSaveKeepsModified() {
+  QFETCH(bool, saveAs);
+  WriteAll(Path("blocker"), "x");
+  const QString Target = Path("blocker") + "/p.cvw";
+  PutVariable("V", "v");
+  ShowStore();
+  Modified = true;
+  TBoxSeen Seen;
+  TModalScript Script;
+  if (saveAs) {
+    Script.Then([Target](QWidget* Modal) {
+      // The dialog cannot browse into a file: its chosen name is taken as typed.
+      auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+      QVERIFY(Dialog != nullptr);
+      Dialog->selectFile(Target);
+      static_cast<QDialog*>(Dialog)->accept();
+    });
+  } else {
+    ProjectFileName = Target.toStdString();
+  }
+  Script.Then(Answer("OK", &Seen));
+  if (saveAs) {
+    MainForm->SaveAs1Click(nullptr);
+  } else {
+    MainForm->Save1Click(nullptr);
+  }
+  if (Script.Pending() == 1) QSKIP("the save dialog refused the name");
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(Seen.Caption, QStringLiteral("Error"));
+  QVERIFY2(Seen.Text.contains(Target), qPrintable(Seen.Text));
+  QVERIFY(Modified);
+  QCOMPARE(ReadAll(Path("blocker")), QByteArray("x"));
+}
+
+// Closing after a failed save asks again; Yes with a save that fails again keeps the window
+// open; No lets it close.
+void FileCommandsTest::failedSaveOnCloseKeepsTheWindowOpen() {
+  WriteAll(Path("blocker"), "x");
+  ProjectFileName = (Path("blocker") + "/p.cvw").toStdString();
+  Modified = true;
+  for (int Round = 0; Round < 2; ++Round) {
+    TBoxSeen Question;
+    TBoxSeen Error;
+    TModalScript Script;
+    Script.Then(Answer("Yes", &Question)).Then(Answer("OK", &Error));
+    bool CanClose = true;
+    MainForm->FormCloseQuery(nullptr, CanClose);
+    QCOMPARE(Script.Pending(), 0);
+    QCOMPARE(Question.Text, QStringLiteral("Save Project?"));
+    QCOMPARE(Error.Caption, QStringLiteral("Error"));
+    QVERIFY(!CanClose);
+    QVERIFY(Modified);
+  }
+  TModalScript Script;
+  Script.Then(Answer("No"));
+  bool CanClose = false;
+  MainForm->FormCloseQuery(nullptr, CanClose);
+  QVERIFY(CanClose);
+  QVERIFY(!Modified);
+}
+
+void FileCommandsTest::question_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("goesOn");
+  QTest::addColumn<bool>("saved");
+  for (const char* Command : {"New", "Open", "close"}) {
+    QTest::newRow(qPrintable(QString("%1, Yes").arg(Command))) << Command << "Yes" << true << true;
+    QTest::newRow(qPrintable(QString("%1, No").arg(Command))) << Command << "No" << true << false;
+    QTest::newRow(qPrintable(QString("%1, Cancel").arg(Command)))
+        << Command << "Cancel" << false << false;
+    QTest::newRow(qPrintable(QString("%1, Esc").arg(Command)))
+        << Command << "Esc" << false << false;
+  }
+}
+
+// A modified, named project: Yes saves it (pending edits included) and the command goes on;
+// No drops the changes; Cancel and Esc change nothing.
+void FileCommandsTest::question() {
+  QFETCH(QString, command);
+  QFETCH(QString, answer);
+  QFETCH(bool, goesOn);
+  QFETCH(bool, saved);
+  TMainForm& F = *MainForm;
+  MakeSavedProject();
+  WriteAll(Path("other.cvw"), ProjectBytes("O", "o", "/o"));
+  F.PageControl1->SetActivePage(F.TabSheet1);
+  F.Memo1->setFocus();
+  QTest::keyClicks(F.Memo1, "edited ");
+  QVERIFY(Modified);
+
+  TBoxSeen Seen;
+  TModalScript Script;
+  if (command == "Open") Script.Then(Choose(Path("other.cvw")));
+  Script.Then(Answer(answer, &Seen));
+  bool CanClose = false;
+  if (command == "New") {
+    F.New1Click(nullptr);
+  } else if (command == "Open") {
+    F.Open1Click(nullptr);
+  } else {
+    F.FormCloseQuery(nullptr, CanClose);
+  }
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(Seen.Caption, QStringLiteral("Confirm"));
+  QCOMPARE(Seen.Text, QStringLiteral("Save Project?"));
+  QCOMPARE(Seen.Buttons, (QStringList{"Yes", "No", "Cancel"}));
+  QCOMPARE(Seen.DefaultButton, QStringLiteral("Yes"));
+
+  QCOMPARE(ReadAll(Path("cur.cvw")).contains("edited v"), saved);
+  QCOMPARE(Modified, !goesOn);
+  if (command == "New") {
+    QCOMPARE(Caption(), goesOn ? QString("Corvane - (NONAME)") : QString("Corvane - cur"));
+    QCOMPARE(F.ListBox1->ItemCount(), goesOn ? 0 : 1);
+  } else if (command == "Open") {
+    QCOMPARE(Caption(), goesOn ? QString("Corvane - other") : QString("Corvane - cur"));
+    QCOMPARE(Items(*F.ListBox1), QStringList{goesOn ? "O" : "V"});
+  } else {
+    QCOMPARE(CanClose, goesOn);
+  }
+  if (!goesOn) QCOMPARE(F.Memo1->Text(), std::string("edited v"));
+}
+
+void FileCommandsTest::questionYesWithSaveAsCancelled_data() {
+  QTest::addColumn<QString>("command");
+  QTest::newRow("New") << "New";
+  QTest::newRow("Open") << "Open";
+  QTest::newRow("close") << "close";
+}
+
+// Yes for a project without a name runs Save As; cancelling it ends the command.
+void FileCommandsTest::questionYesWithSaveAsCancelled() {
+  QFETCH(QString, command);
+  TMainForm& F = *MainForm;
+  PutVariable("V", "v");
+  ShowStore();
+  Modified = true;
+  WriteAll(Path("other.cvw"), ProjectBytes("O", "o", ""));
+  TModalScript Script;
+  if (command == "Open") Script.Then(Choose(Path("other.cvw")));
+  Script.Then(Answer("Yes")).Then(Choose(""));
+  bool CanClose = true;
+  if (command == "New") {
+    F.New1Click(nullptr);
+  } else if (command == "Open") {
+    F.Open1Click(nullptr);
+  } else {
+    F.FormCloseQuery(nullptr, CanClose);
+  }
+  QCOMPARE(Script.Pending(), 0);
+  QVERIFY(Modified);
+  if (command == "close") QVERIFY(!CanClose);
+  QCOMPARE(Items(*F.ListBox1), QStringList{"V"});
+  QCOMPARE(Caption(), QStringLiteral("Corvane - (NONAME)"));
+}
+
+void FileCommandsTest::openDialogCancelledAsksNothing() {
+  MakeSavedProject();
+  Modified = true;
+  TModalScript Script;
+  Script.Then(Choose(""));
+  MainForm->Open1Click(nullptr);  // a question would find no step and never be answered
+  QCOMPARE(Script.Pending(), 0);
+  QVERIFY(Modified);
+  QCOMPARE(Caption(), QStringLiteral("Corvane - cur"));
+  QCOMPARE(Items(*MainForm->ListBox1), QStringList{"V"});
+}
+
+// Opening fills the lists, selects and loads the first variable and page, shows the general
+// directory and leaves the project unmodified; a project that is not modified asks nothing.
+void FileCommandsTest::openLoadsAndSelectsFirstEntries() {
+  TMainForm& F = *MainForm;
+  PutVariable("B", "b-text");
+  PutVariable("A", "a-text");
+  PutPage("Q", "q-b", "q-e", "q.htm");
+  PutPage("P", "p-b", "p-e", "p.htm");
+  AddTextEntry(*F.DList1, kDirectoryKey, "/out");
+  ProjectFileName = Path("two.cvw").toStdString();
+  F.Save1Click(nullptr);
+  ResetProject();
+
+  TModalScript Script;
+  Script.Then(Choose(Path("two.cvw")));
+  F.Open1Click(nullptr);
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(Items(*F.ListBox1), (QStringList{"A", "B"}));
+  QCOMPARE(Items(*F.ComboBox1), (QStringList{"P", "Q"}));
+  QCOMPARE(F.ListBox1->ItemIndex(), 0);
+  QCOMPARE(F.ComboBox1->ItemIndex(), 0);
+  QCOMPARE(F.Memo1->Text(), std::string("a-text"));
+  QCOMPARE(F.Memo2->Text(), std::string("p-b"));
+  QCOMPARE(F.Memo3->Text(), std::string("p-e"));
+  QCOMPARE(F.FilenameEdit1->Text(), std::string("p.htm"));
+  QCOMPARE(F.DirectoryEdit1->Text(), std::string("/out"));
+  QVERIFY(F.Memo1->Enabled() && F.Memo2->Enabled() && F.RemoveVar1->isEnabled());
+  QCOMPARE(Caption(), QStringLiteral("Corvane - two"));
+  QVERIFY(!Modified);
+  QVERIFY(ClosesWithoutQuestion());
+}
+
+void FileCommandsTest::openMissingFileGivesEmptyNamedProject() {
+  TMainForm& F = *MainForm;
+  TModalScript Script;
+  Script.Then(Choose(Path("fresh.cvw")));
+  F.Open1Click(nullptr);
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(QString::fromStdString(ProjectFileName), Path("fresh.cvw"));
+  QCOMPARE(Caption(), QStringLiteral("Corvane - fresh"));
+  QCOMPARE(F.ListBox1->ItemCount() + F.ComboBox1->ItemCount(), 0);
+  QVERIFY(!Modified);
+  Modified = true;
+  F.Save1Click(nullptr);
+  QCOMPARE(ReadAll(Path("fresh.cvw")).left(4), QByteArray("\x01\x00\x00\x00", 4));
+}
+
+void FileCommandsTest::droppedProjectsPendingEditsStayBehind_data() {
+  QTest::addColumn<QString>("command");
+  QTest::newRow("New, answered No") << "New";
+  QTest::newRow("Open, answered No") << "Open";
+}
+
+// A directory edit still pending when the project is dropped never reaches the next project,
+// although refilling the page list commits on the way.
+void FileCommandsTest::droppedProjectsPendingEditsStayBehind() {
+  QFETCH(QString, command);
+  TMainForm& F = *MainForm;
+  MakeSavedProject();  // page P shows its file name, so the refill changes the file-name box
+  WriteAll(Path("other.cvw"), ProjectBytes("O", "o", "/other-dir"));
+  F.DirectoryEdit1->setFocus();
+  QTest::keyClicks(F.DirectoryEdit1, "/dropped");
+  QVERIFY(F.DirectoryChanged);
+  TModalScript Script;
+  if (command == "Open") Script.Then(Choose(Path("other.cvw")));
+  Script.Then(Answer("No"));
+  if (command == "New") {
+    F.New1Click(nullptr);
+  } else {
+    F.Open1Click(nullptr);
+  }
+  QCOMPARE(Script.Pending(), 0);
+  const std::string Expected = command == "New" ? "" : "/other-dir";
+  QCOMPARE(F.DirectoryEdit1->Text(), Expected);
+  F.CheckChange();
+  QCOMPARE(Stored(kDirectoryKey), command == "New" ? std::string("") : Expected);
+  QVERIFY(!ReadAll(Path("cur.cvw")).contains("/dropped"));
+}
+
+void FileCommandsTest::commandLine_data() {
+  QTest::addColumn<QString>("param");
+  QTest::addColumn<QStringList>("files");  // files that exist
+  QTest::addColumn<QString>("opened");     // the project's name afterwards
+  QTest::addColumn<QString>("variable");   // its variable, "" for an empty project
+  QTest::newRow("with extension") << "notes.txt" << QStringList{"notes.txt", "notes.txt.cvw"}
+                                  << "notes.txt" << "NOTES.TXT";
+  QTest::newRow("without extension, file exists") << "atlas" << QStringList{"atlas", "atlas.cvw"}
+                                                  << "atlas" << "ATLAS";
+  QTest::newRow("without extension, .cvw exists") << "atlas" << QStringList{"atlas.cvw"}
+                                                  << "atlas.cvw" << "ATLAS.CVW";
+  QTest::newRow("neither exists") << "atlas" << QStringList{} << "atlas.cvw" << "";
+  QTest::newRow("a folder of that name") << "atlas" << QStringList{"atlas/", "atlas.cvw"}
+                                         << "atlas.cvw" << "ATLAS.CVW";
+  QTest::newRow("missing with extension") << "gone.cvw" << QStringList{} << "gone.cvw" << "";
+}
+
+// The first parameter names the project; the project opened starts unmodified, also when
+// loading its general directory changed the directory box; closing at once asks nothing.
+void FileCommandsTest::commandLine() {
+  QFETCH(QString, param);
+  QFETCH(QStringList, files);
+  QFETCH(QString, opened);
+  QFETCH(QString, variable);
+  for (const QString& File : files) {
+    if (File.endsWith('/')) {
+      QVERIFY(QDir(FDir->path()).mkdir(File.chopped(1)));
+      continue;
+    }
+    // Each file holds a variable named after the file (dots are fine in a stored key).
+    WriteAll(Path(File), ProjectBytes(File.toUpper().toUtf8(), "x", "/general"));
+  }
+  SetCommandLine({"corvane", Path(param).toStdString(), Path("ignored.cvw").toStdString()});
+  MainForm->FormShow(nullptr);
+  QCOMPARE(QString::fromStdString(ProjectFileName), Path(opened));
+  QCOMPARE(Caption(), "Corvane - " + QFileInfo(opened).completeBaseName());
+  QCOMPARE(Items(*MainForm->ListBox1), variable.isEmpty() ? QStringList() : QStringList{variable});
+  QCOMPARE(MainForm->DirectoryEdit1->Text(), std::string(variable.isEmpty() ? "" : "/general"));
+  QVERIFY(!Modified);
+  QVERIFY(ClosesWithoutQuestion());
+}
+
+// A file cut short keeps the entries before the cut, as a project without a name that is
+// marked modified; the failure is reported, and Save asks for a new name instead of replacing
+// the file.
+void FileCommandsTest::cutShortFileLosesItsName() {
+  TMainForm& F = *MainForm;
+  MakeSavedProject();
+  PutVariable("W", "w-text");
+  F.Save1Click(nullptr);
+  QByteArray Bytes = ReadAll(Path("cur.cvw"));
+  Bytes.chop(1);  // the last record, "Var~W", loses its last byte
+  WriteAll(Path("cur.cvw"), Bytes);
+  ResetProject();
+
+  bool Thrown = false;
+  try {
+    F.OpenProject(Path("cur.cvw").toStdString());
+  } catch (const std::exception& E) {
+    Thrown = QString(E.what()).contains(Path("cur.cvw"));
+  }
+  QVERIFY(Thrown);
+  QCOMPARE(Items(*F.ListBox1), QStringList{"V"});
+  QCOMPARE(Items(*F.ComboBox1), QStringList{"P"});
+  QVERIFY(ProjectFileName.empty());
+  QCOMPARE(Caption(), QStringLiteral("Corvane - (NONAME)"));
+  QVERIFY(Modified);
+
+  TModalScript Script;
+  Script.Then(Choose(""));
+  F.Save1Click(nullptr);
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(ReadAll(Path("cur.cvw")), Bytes);
+
+  // From the command line the same: the project stays modified, so closing asks.
+  ResetProject();
+  SetCommandLine({"corvane", Path("cur.cvw").toStdString()});
+  QVERIFY_THROWS_EXCEPTION(std::exception, F.FormShow(nullptr));
+  QVERIFY(Modified);
+  QVERIFY(!ClosesWithoutQuestion());
+}
+
+void FileCommandsTest::newDisablesTheSelectionCommands() {
+  TMainForm& F = *MainForm;
+  MakeSavedProject();
+  QVERIFY(F.Remove1->isEnabled() && F.RemoveVar1->isEnabled());
+  F.New1Click(nullptr);
+  for (const char* Name : {"RemoveVar1", "Remove1", "SavePage1", "Build1", "BuildAll1",
+                           "ExportAll1", "BuildandExportAll1", "SpeedItem5", "SpeedItem11",
+                           "SpeedItem12", "SpeedItem14"})
+    QVERIFY2(!F.findChild<QAction*>(Name)->isEnabled(), Name);
+  for (QWidget* Box : std::initializer_list<QWidget*>{F.Memo1, F.Memo2, F.Memo3, F.FilenameEdit1})
+    QVERIFY(!Box->isEnabled());
+  QVERIFY(F.DirectoryEdit1->Text().empty());
+  QVERIFY(ProjectFileName.empty());
+  QCOMPARE(F.DList1->First(), false);
+}
+
+// Exit closes the window through the close query: Cancel keeps it, No closes it.
+void FileCommandsTest::exitClosesThroughTheQuery() {
+  QApplication::setQuitOnLastWindowClosed(false);
+  Modified = true;
+  {
+    TModalScript Script;
+    Script.Then(Answer("Cancel"));
+    MainForm->Exit1Click(nullptr);
+    QCOMPARE(Script.Pending(), 0);
+  }
+  QVERIFY(MainForm->isVisible());
+  QVERIFY(Modified);
+  {
+    TModalScript Script;
+    Script.Then(Answer("No"));
+    MainForm->Exit1Click(nullptr);
+    QCOMPARE(Script.Pending(), 0);
+  }
+  QVERIFY(!MainForm->isVisible());
+  QVERIFY(!Modified);
+  MainForm->show();
+  QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "forms_file_commands_test.moc"
