@@ -17,12 +17,21 @@ std::string_view UpToNul(std::string_view text) {
   return nul == std::string_view::npos ? text : text.substr(0, nul);
 }
 
+// Index of the first CR or LF at or after start, or npos. (A plain loop: find_first_of makes a
+// call per character.)
+size_t LineBreakAt(std::string_view text, size_t start) {
+  for (size_t i = start; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
 // Calls emit(line) for each line of text (already cut at its NUL).
 template <typename Emit>
 void ForEachLine(std::string_view text, Emit emit) {
   size_t start = 0;
   while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
+    size_t end = LineBreakAt(text, start);
     if (end == std::string_view::npos) {
       emit(text.substr(start));
       return;

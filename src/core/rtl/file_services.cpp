@@ -20,7 +20,7 @@ struct OpenFile {
   int fd = -1;
   bool writing = false;
   bool failed = false;
-  std::vector<char> buffer;
+  std::unique_ptr<char[]> buffer;  // kBufferSize bytes, left uninitialised
   size_t start = 0;  // reading: first unread byte in buffer
   size_t end = 0;    // reading: bytes in buffer; writing: bytes pending
 };
@@ -40,7 +40,7 @@ int32_t Register(int fd, bool writing) {
   auto file = std::make_unique<OpenFile>();
   file->fd = fd;
   file->writing = writing;
-  file->buffer.resize(kBufferSize);
+  file->buffer.reset(new char[kBufferSize]);
   auto& table = Table();
   for (size_t i = 0; i < table.size(); ++i) {
     if (!table[i]) {
@@ -79,7 +79,7 @@ ssize_t ReadSome(int fd, char* data, size_t size) {
 
 bool Flush(OpenFile& file) {
   if (!file.writing || file.failed) return !file.failed;
-  if (file.end > 0 && !WriteAll(file.fd, file.buffer.data(), file.end)) file.failed = true;
+  if (file.end > 0 && !WriteAll(file.fd, file.buffer.get(), file.end)) file.failed = true;
   file.end = 0;
   return !file.failed;
 }
@@ -133,7 +133,7 @@ int32_t FileRead(int32_t Handle, void* Buffer, int32_t Count) {
   while (done < wanted) {
     if (file->start < file->end) {
       size_t n = std::min(wanted - done, file->end - file->start);
-      std::memcpy(out + done, file->buffer.data() + file->start, n);
+      std::memcpy(out + done, file->buffer.get() + file->start, n);
       file->start += n;
       done += n;
       continue;
@@ -143,7 +143,7 @@ int32_t FileRead(int32_t Handle, void* Buffer, int32_t Count) {
       n = ReadSome(file->fd, out + done, wanted - done);
       if (n > 0) done += static_cast<size_t>(n);
     } else {
-      n = ReadSome(file->fd, file->buffer.data(), kBufferSize);
+      n = ReadSome(file->fd, file->buffer.get(), kBufferSize);
       file->start = 0;
       file->end = n > 0 ? static_cast<size_t>(n) : 0;
     }
@@ -168,7 +168,7 @@ int32_t FileWrite(int32_t Handle, const void* Buffer, int32_t Count) {
       return Count;
     }
   }
-  std::memcpy(file->buffer.data() + file->end, data, size);
+  std::memcpy(file->buffer.get() + file->end, data, size);
   file->end += size;
   return Count;
 }
