@@ -152,6 +152,12 @@ void EditTest::RichEditEditedTextUsesLf() {
   QCOMPARE(FMemo->Text(), "a\nb\xE9" "c"s);
   QTest::keyClick(FMemo, Qt::Key_Return);
   QCOMPARE(FMemo->Text(), "a\nb\xE9" "c\n"s);
+  // Every line break typed is an LF, Shift+Enter's too.
+  QTest::keyClick(FMemo, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClick(FMemo, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+  QCOMPARE(FMemo->Text(), "a\nb\xE9" "c\n\n\n"s);
+  FMemo->Undo();
+  QCOMPARE(FMemo->Text(), "a\nb\xE9" "c\n\n"s);
 }
 
 void EditTest::RichEditFileForms() {

@@ -50,6 +50,8 @@ class FileControlsTest : public QObject {
   void init();
   void cleanup() { FWindow.reset(); }
   void BrowseChoosesAFile();
+  void NextDialogStartsInTheChosenFolder_data();
+  void NextDialogStartsInTheChosenFolder();
   void BrowseCancelled();
   void BeforeDialogCanSkipTheDialog();
   void DirectoryBrowse();
@@ -108,6 +110,30 @@ void FileControlsTest::BrowseChoosesAFile() {
   QCOMPARE(FWindow->focusWidget(), static_cast<QWidget*>(FFile));
 
   // The next dialog starts in the chosen file's folder.
+  QString StartFolder;
+  WhenDialogShows([&](QFileDialog* Dialog) {
+    StartFolder = Dialog->directory().absolutePath();
+    Dialog->reject();
+  });
+  FFile->Browse();
+  QCOMPARE(StartFolder, FTemp.path());
+}
+
+void FileControlsTest::NextDialogStartsInTheChosenFolder_data() {
+  QTest::addColumn<QString>("shortened");  // what the after-dialog event makes of the name
+  QTest::newRow("name kept") << "";
+  QTest::newRow("relative with a leading separator") << "/a b.htm";
+  QTest::newRow("bare name") << "a b.htm";
+}
+
+void FileControlsTest::NextDialogStartsInTheChosenFolder() {
+  QFETCH(QString, shortened);
+  FFile->InitialDir = "/";
+  FFile->OnAfterDialog = [&](TObject*, std::string& Name, bool&) {
+    if (!shortened.isEmpty()) Name = shortened.toStdString();
+  };
+  WhenDialogShows([&](QFileDialog* Dialog) { Choose(Dialog, FTemp.filePath("a b.htm")); });
+  FFile->Browse();
   QString StartFolder;
   WhenDialogShows([&](QFileDialog* Dialog) {
     StartFolder = Dialog->directory().absolutePath();

@@ -1,6 +1,7 @@
-// Enter and exit: focus moves between controls of the window, in Qt's order made the Parts'
+// Enter and exit: focus moves between controls of the window, in Qt's order made the program's
 // order (the window's active control is the new one when the old one's exit fires); dialogs,
 // popups and tool-bar buttons move no enter or exit.
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -8,9 +9,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
+#include "directory_edit.h"
 #include "edit.h"
+#include "file_dialogs.h"
 #include "filename_edit.h"
 #include "list_controls.h"
 #include "message_dlg.h"
@@ -29,7 +33,9 @@ struct Window {
   TTabSheet* Sheet2;
   TRxRichEdit* Memo;
   TFilenameEdit* FileName;
+  TDirectoryEdit* Directory;
   TListBox* List;
+  TEdit* Text;  // after List on the second page
   QStringList Log;  // "Memo.exit (active List)", ...
 
   Window() {
@@ -40,8 +46,11 @@ struct Window {
     auto* Layout = new QVBoxLayout(Central);
     FileName = new TFilenameEdit(Central);
     FileName->setObjectName("FileName");
+    Directory = new TDirectoryEdit(Central);
+    Directory->setObjectName("Directory");
     Pages = new TPageControl(Central);
     Layout->addWidget(FileName);
+    Layout->addWidget(Directory);
     Layout->addWidget(Pages);
     Sheet1 = new TTabSheet;
     Sheet2 = new TTabSheet;
@@ -50,12 +59,18 @@ struct Window {
     (new QVBoxLayout(Sheet1))->addWidget(Memo);
     List = new TListBox(Sheet2);
     List->setObjectName("List");
-    (new QVBoxLayout(Sheet2))->addWidget(List);
+    Text = new TEdit(Sheet2);
+    Text->setObjectName("Text");
+    auto* Sheet2Layout = new QVBoxLayout(Sheet2);
+    Sheet2Layout->addWidget(List);
+    Sheet2Layout->addWidget(Text);
     Pages->AddSheet(Sheet1, "Builder");
     Pages->AddSheet(Sheet2, "Variables");
     Main.setCentralWidget(Central);
     Bind(Memo);
     Bind(FileName);
+    Bind(Directory);
+    Bind(Text);
     Pages->OnChange = [this](TObject*) { Log << "Pages.change"; };
   }
 
@@ -82,8 +97,10 @@ class FocusTest : public QObject {
   void cleanup() { FWindow.reset(); }
   void ExitSeesTheNewActiveControl();
   void DialogsAndPopupsAreNoEnterOrExit();
+  void FocusMovesRightAfterADialog();
   void ToolBarTakesNoFocus();
   void PageSwitchByUserAndProgram();
+  void PageSwitchFocusesThePagesFirstControl();
   void KeyUpAndMouseUp();
 
  private:
@@ -135,6 +152,62 @@ void FocusTest::DialogsAndPopupsAreNoEnterOrExit() {
   QCOMPARE(W.Log, QStringList());
 }
 
+// A focus move right after a modal dialog (the browse boxes take the focus; a command moves
+// it after a question) is a move between controls of the window, with exit and enter.
+void FocusTest::FocusMovesRightAfterADialog() {
+  Window& W = *FWindow;
+  // Closes the modal dialog that shows next: a file dialog by Cancel, a message box by OK.
+  auto CloseNextDialog = [] {
+    QTimer::singleShot(20, [] {
+      QWidget* Modal = QApplication::activeModalWidget();
+      if (auto* Box = qobject_cast<QMessageBox*>(Modal)) {
+        Box->findChild<QPushButton*>("OK")->click();
+      } else if (auto* Dialog = qobject_cast<QDialog*>(Modal)) {
+        Dialog->reject();
+      }
+    });
+  };
+  const struct {
+    const char* Name;
+    std::function<void()> Act;
+    QStringList Log;
+  } Cases[] = {
+      {"file-name browse", [&] { W.FileName->Browse(); },
+       {"Memo.exit (active FileName)", "FileName.enter (active FileName)"}},
+      {"directory browse", [&] { W.Directory->Browse(); },
+       {"Memo.exit (active Directory)", "Directory.enter (active Directory)"}},
+      {"message box, then setFocus",
+       [&] {
+         MessageDlg("m", mtConfirmation, {mbOK});
+         W.FileName->setFocus();
+       },
+       {"Memo.exit (active FileName)", "FileName.enter (active FileName)"}},
+      {"message box, then a page switch",
+       [&] {
+         MessageDlg("m", mtConfirmation, {mbOK});
+         W.Pages->SetActivePage(W.Sheet2);
+       },
+       {"Memo.exit (active List)"}},
+      {"open dialog, then setFocus",
+       [&] {
+         TOpenDialog Open;
+         Open.Execute();
+         W.Directory->setFocus();
+       },
+       {"Memo.exit (active Directory)", "Directory.enter (active Directory)"}},
+  };
+  for (const auto& Case : Cases) {
+    W.Pages->SetActivePage(W.Sheet1);
+    W.Memo->setFocus(Qt::OtherFocusReason);
+    QVERIFY(W.Main.isActiveWindow());
+    W.Log.clear();
+    CloseNextDialog();
+    Case.Act();
+    QVERIFY2(W.Log == Case.Log, qPrintable(QString(Case.Name) + ": " + W.Log.join(", ")));
+    QVERIFY2(W.Main.isActiveWindow(), Case.Name);
+  }
+}
+
 void FocusTest::ToolBarTakesNoFocus() {
   Window& W = *FWindow;
   int Clicks = 0;
@@ -178,6 +251,34 @@ void FocusTest::PageSwitchByUserAndProgram() {
   QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(1).center());
   QCOMPARE(W.Log, (QStringList{"Memo.exit (active List)", "Pages.change"}));
   QCOMPARE(W.Pages->tabPosition(), QTabWidget::South);
+}
+
+void FocusTest::PageSwitchFocusesThePagesFirstControl() {
+  Window& W = *FWindow;
+  const struct {
+    const char* Name;
+    std::function<void()> ShowSecondPage;
+  } Cases[] = {
+      {"by the program", [&] { W.Pages->SetActivePage(W.Sheet2); }},
+      {"by the user",
+       [&] {
+         QTabBar* Tabs = W.Pages->tabBar();
+         QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(1).center());
+       }},
+  };
+  for (const auto& Case : Cases) {
+    // The second page last had the focus on its second control.
+    W.Pages->SetActivePage(W.Sheet2);
+    W.Text->setFocus(Qt::OtherFocusReason);
+    W.Pages->SetActivePage(W.Sheet1);
+    QCOMPARE(W.Main.focusWidget(), static_cast<QWidget*>(W.Memo));
+    W.Log.clear();
+    Case.ShowSecondPage();
+    QVERIFY2(W.Main.focusWidget() == W.List, Case.Name);
+    W.Log.removeAll("Pages.change");
+    QVERIFY2(W.Log == QStringList{"Memo.exit (active List)"},
+             qPrintable(QString(Case.Name) + ": " + W.Log.join(", ")));
+  }
 }
 
 void FocusTest::KeyUpAndMouseUp() {

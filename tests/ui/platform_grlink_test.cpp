@@ -25,6 +25,7 @@ class GrlinkTest : public QObject {
   void OpensUrlOrCaption_data();
   void OpensUrlOrCaption();
   void ColoursOnPressAndRelease();
+  void DoubleClickOpensOnce();
   void CopyPutsTheCaption();
   void ShellUrls_data();
   void ShellUrls();
@@ -128,6 +129,26 @@ void GrlinkTest::ColoursOnPressAndRelease() {
   QTest::mouseRelease(FLink, Qt::RightButton);
   QCOMPARE(ColourWhenOpened, -1);
   if (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
+}
+
+void GrlinkTest::DoubleClickOpensOnce() {
+  // A double click is a click, then a second press (the double-click event) and its release:
+  // one click, so the link opens once; the second press still shows the active colour.
+  FLink->URL = "x.htm";
+  FLink->SetFontColor(0x123456);
+  int Clicks = 0;
+  FLink->OnClick = [&](TObject*) { ++Clicks; };
+  QStringList Buttons;
+  FLink->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { Buttons << "down"; };
+  FLink->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { Buttons << "up"; };
+  QTest::mouseClick(FLink, Qt::LeftButton);
+  QTest::mouseDClick(FLink, Qt::LeftButton);
+  QCOMPARE(FLink->FontColor(), FLink->ActiveColor);
+  QTest::mouseRelease(FLink, Qt::LeftButton);
+  QCOMPARE(FLink->FontColor(), 0x123456);
+  QCOMPARE(Clicks, 1);
+  QCOMPARE(FOpened, std::vector<std::string>{"x.htm"});
+  QCOMPARE(Buttons, (QStringList{"down", "up", "down", "up"}));
 }
 
 void GrlinkTest::CopyPutsTheCaption() {

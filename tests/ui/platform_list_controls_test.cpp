@@ -93,6 +93,12 @@ void ListControlsTest::ListBoxUserSelectionFires() {
   Click(2, Qt::ControlModifier);  // would deselect: the selection stays
   QCOMPARE(FList->ItemIndex(), 2);
   QVERIFY(FList->item(2)->isSelected());
+  // A click below the last item selects nothing else and takes nothing away.
+  const QPoint Below(5, FList->visualItemRect(FList->item(2)).bottom() + 5);
+  QVERIFY(View->rect().contains(Below));
+  QTest::mouseClick(View, Qt::LeftButton, {}, Below);
+  QCOMPARE(FList->ItemIndex(), 2);
+  QCOMPARE(FListClicks, 2);
 }
 
 void ListControlsTest::ComboBoxProgramChangesFireNothing() {

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "file_services.h"
+#include "modal_dialog.h"
 #include "qt_text.h"
 
 TDirectoryEdit::TDirectoryEdit(QWidget* Parent) : TEdit(Parent) {
@@ -24,7 +25,7 @@ void TDirectoryEdit::Browse() {
   Dialog.setFileMode(QFileDialog::Directory);
   const std::string Current = Text();
   Dialog.setDirectory(ToQString(DirectoryExists(Current) ? Current : InitialDir));
-  const bool Chosen = Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
+  const bool Chosen = ExecModal(Dialog) == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
   setFocus(Qt::OtherFocusReason);
   if (Chosen) SetText(FromQString(Dialog.selectedFiles().first()));
 }

@@ -3,8 +3,9 @@
 //
 // The browse button (a QAction named "Browse" inside the box; it never takes the focus) runs
 // Browse(): a directory QFileDialog (never native, objectName "DirectoryDialog", DialogTitle)
-// starting in the box's folder when it exists, else InitialDir; then the box takes the focus,
-// and on OK its text becomes the chosen folder, which fires OnChange when it differs.
+// starting in the box's folder when it exists, else InitialDir; then the box takes the focus
+// (modal_dialog.h: the control that had it exits, the box enters), and on OK its text becomes
+// the chosen folder, which fires OnChange when it differs.
 #ifndef CORVANE_UI_PLATFORM_DIRECTORY_EDIT_H_
 #define CORVANE_UI_PLATFORM_DIRECTORY_EDIT_H_
 

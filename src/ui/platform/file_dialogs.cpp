@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "file_names.h"
+#include "modal_dialog.h"
 #include "qt_text.h"
 
 namespace {
@@ -69,7 +70,7 @@ bool TOpenDialog::Execute() {
   Dialog.setDirectory(StartFolder(InitialDir, FileName));
   if (!FileName.empty()) Dialog.selectFile(ToQString(ExtractFileName(FileName)));
 
-  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
+  if (ExecModal(Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
   FileName = FromQString(Dialog.selectedFiles().first());
   // The dialog reports the filter in use as it shows it.
   const qsizetype Used = FilterLabels(Filter).indexOf(Dialog.selectedNameFilter());

@@ -6,8 +6,9 @@
 // without an extension. Execute() shows the dialog modally, starting in InitialDir (else the
 // folder of FileName, else the current folder) with FileName's name filled in, and returns true
 // when the user chose a file: then FileName is the chosen file's full path and FilterIndex the
-// filter in use. On false nothing changes. The dialog's objectName is the component's Name
-// ("OpenDialog" or "SaveDialog" when it has none), so a test can find it through
+// filter in use. On false nothing changes. Afterwards the window that was active is active
+// again (modal_dialog.h). The dialog's objectName is the component's Name ("OpenDialog" or
+// "SaveDialog" when it has none), so a test can find it through
 // QApplication::activeModalWidget().
 #ifndef CORVANE_UI_PLATFORM_FILE_DIALOGS_H_
 #define CORVANE_UI_PLATFORM_FILE_DIALOGS_H_

@@ -8,7 +8,8 @@
 //     Filter, DialogTitle, DialogOptions) runs, starting in the folder of the last chosen file
 //     (else InitialDir) with Name filled in when it is not empty. On OK, Name := the chosen
 //     file's full path and Action := true; on Cancel Action := false and Name stays.
-//  3. The box takes the focus; OnAfterDialog(Sender, Name, Action).
+//  3. The box takes the focus (the window is active again: the control that had the focus
+//     exits, the box enters); OnAfterDialog(Sender, Name, Action).
 //  4. When Action is true, the box's text becomes Name as it is (no quotes are added: names
 //     with blanks are ordinary here), which fires OnChange when the text differs, and the next
 //     dialog starts in the chosen file's folder (also when OnAfterDialog shortened Name).

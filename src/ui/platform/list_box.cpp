@@ -52,8 +52,10 @@ void TListBox::SetItemIndex(int32_t Index) {
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& Index,
                                                                const QEvent* Event) const {
   QItemSelectionModel::SelectionFlags Command = QListWidget::selectionCommand(Index, Event);
-  // A Ctrl+click on the selected item would leave the list without a selection.
-  if (Index.isValid() && (Command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+  // A click below the last item, or a Ctrl+click on the selected item, would leave the list
+  // without a selection.
+  if (!Index.isValid()) return QItemSelectionModel::NoUpdate;
+  if (Command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
     return QItemSelectionModel::ClearAndSelect;
   return Command;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "modal_dialog.h"
 #include "qt_text.h"
 
 namespace {
@@ -119,7 +120,7 @@ TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType,
   if (Escape == nullptr) Escape = Offered(mbOK);
   Box.setEscapeButton(Escape);
 
-  Box.exec();
+  ExecModal(Box);
   if (Box.ClosedWithoutButton) return mrCancel;
   for (auto& Answer : Answers)
     if (Box.clickedButton() == Answer.first) return Answer.second;

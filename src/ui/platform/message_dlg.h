@@ -4,8 +4,9 @@
 // or "Confirm" with the matching icon, and the given buttons in the given order. The default
 // button (Enter) is OK when offered, else Yes, else none. Esc and the close box answer Cancel
 // when offered, else No, else OK; with none of the three they answer mrCancel without a button.
-// Returns the answer. Each button's objectName is its caption ("OK", "Cancel", "Yes", "No",
-// "Abort", "Retry", "Ignore"), and the box's is "MessageDlg", so a test can find the box through
+// Returns the answer; the window that was active is active again (modal_dialog.h). Each
+// button's objectName is its caption ("OK", "Cancel", "Yes", "No", "Abort", "Retry",
+// "Ignore"), and the box's is "MessageDlg", so a test can find the box through
 // QApplication::activeModalWidget() and press a button by name.
 #ifndef CORVANE_UI_PLATFORM_MESSAGE_DLG_H_
 #define CORVANE_UI_PLATFORM_MESSAGE_DLG_H_

@@ -11,6 +11,10 @@ void TTabSheet::hideEvent(QHideEvent* Event) {
 
 void TTabSheet::showEvent(QShowEvent* Event) {
   FHidden = false;
+  // Qt gives a page that is switched to the control that last had the focus on it; without
+  // that memory it takes the page's first control.
+  QWidget* Remembered = focusWidget();
+  if (Remembered != nullptr && Remembered != window()->focusWidget()) Remembered->clearFocus();
   QWidget::showEvent(Event);
 }
 

@@ -16,7 +16,8 @@
 
 // A page of the page control. When it is hidden with the focus on one of its controls, the
 // focus goes straight to the page being shown, not first to the next control in the window's
-// focus chain (which would fire that control's enter and exit on the way).
+// focus chain (which would fire that control's enter and exit on the way), and there to the
+// page's first control, not to the one that last had the focus on it.
 class TTabSheet : public QWidget, public TObject {
   Q_OBJECT
 

@@ -98,6 +98,16 @@ void TRxRichEdit::focusOutEvent(QFocusEvent* Event) {
   if (IsEnterExitReason(Event->reason())) Fire(OnExit, this);
 }
 
+void TRxRichEdit::keyPressEvent(QKeyEvent* Event) {
+  // Shift+Enter would insert U+2028: a line break on the screen, none in the text.
+  if (Event->matches(QKeySequence::InsertLineSeparator) && !isReadOnly()) {
+    insertPlainText(QStringLiteral("\n"));
+    Event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(Event);
+}
+
 void TRxRichEdit::keyReleaseEvent(QKeyEvent* Event) {
   QPlainTextEdit::keyReleaseEvent(Event);
   FireKeyUp(OnKeyUp, this, *Event);

@@ -5,7 +5,8 @@
 // CR LF and a lone CR each as one line break. Text() returns the bytes exactly as last set (or
 // loaded) whenever the box's content is what SetText showed, also after edits that were undone
 // or typed away again; once the content differs, Text() is the content with LF line breaks. So
-// a text that the user did not change comes back byte for byte, CR LF included.
+// a text that the user did not change comes back byte for byte, CR LF included. Every line
+// break typed is an LF (Shift+Enter's too).
 //
 // Events. OnChange fires once after every change of the text: typing, the edit operations,
 // SetText and LoadFromFile. SetText and LoadFromFile fire it only when the new bytes differ
@@ -61,6 +62,7 @@ class TRxRichEdit : public QPlainTextEdit, public TObject, public TEditOperation
  protected:
   void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
   void keyReleaseEvent(QKeyEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
 
