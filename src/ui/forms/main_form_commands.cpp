@@ -8,6 +8,7 @@
 #include "edit_operations.h"
 #include "filename_edit.h"
 #include "main_form.h"
+#include "modal_dialog.h"
 #include "page_control.h"
 #include "rich_edit.h"
 
@@ -62,7 +63,7 @@ void TMainForm::Editor1Click(TObject* /*Sender*/) { PageControl1->SetActivePage(
 
 // --- Help menu ---------------------------------------------------------------------------------
 
-void TMainForm::About2Click(TObject* /*Sender*/) { AboutBox->exec(); }
+void TMainForm::About2Click(TObject* /*Sender*/) { ExecModal(*AboutBox); }
 
 // --- Tool bar ----------------------------------------------------------------------------------
 
