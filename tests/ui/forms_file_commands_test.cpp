@@ -2,6 +2,7 @@
 // New and Open, the "Save Project?" question's three answers for New, Open and closing, the
 // command line, failed saves, a dropped project's pending edits, and a file cut short.
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,6 +66,7 @@ class FileCommandsTest : public QObject {
   void saveOfUnnamedRunsSaveAs();
   void saveAsDialog_data();
   void saveAsDialog();
+  void dialogSettings();
   void failedSaveKeepsModified_data();
   void failedSaveKeepsModified();
   void failedSaveOnCloseKeepsTheWindowOpen();
@@ -206,6 +208,54 @@ void FileCommandsTest::saveAsDialog() {
   QCOMPARE(ReadAll(Path("Backup of " + saved)), existing ? QByteArray("old") : "<missing>");
   QCOMPARE(Caption(), "Corvane - " + caption);
   QVERIFY(!Modified);
+}
+
+// What a file dialog showed when it came up: title, filter labels with the selected one marked
+// "*", open or save, whether the chosen file must exist, the overwrite question, the name.
+QString DialogSettings(QWidget* Modal) {
+  auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+  if (Dialog == nullptr) return "<no file dialog>";
+  QStringList Labels;
+  for (const QString& Filter : Dialog->nameFilters()) {
+    // The platform's filter is "label (masks)"; the dialog shows and reports the label.
+    const QString Label = Filter.left(Filter.lastIndexOf(QStringLiteral(" (")));
+    Labels << (Label == Dialog->selectedNameFilter() ? "*" + Label : Label);
+  }
+  const auto* Name = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  const bool Asks = !Dialog->testOption(QFileDialog::DontConfirmOverwrite);
+  return QStringList{Dialog->windowTitle(), Labels.join(u';'),
+                     Dialog->acceptMode() == QFileDialog::AcceptSave ? "save" : "open",
+                     Dialog->fileMode() == QFileDialog::AnyFile ? "any file" : "existing file",
+                     Asks ? "overwrite question" : "no overwrite question",
+                     Dialog->defaultSuffix(), Name != nullptr ? Name->text() : "<no name box>"}
+      .join(u'|');
+}
+
+// The two dialogs' settings; the Save dialog starts with the name it last returned, the Open
+// dialog with none.
+void FileCommandsTest::dialogSettings() {
+  TMainForm& F = *MainForm;
+  const QString Save =
+      "Save Project As|*Corvane Project (*.cvw)|save|any file|overwrite question||";
+  const QString Open = "Open Project|*Corvane Project (*.cvw);All Files (*.*)|open|any file|"
+                       "no overwrite question||";
+  QStringList Seen;
+  auto Record = [&Seen](const QString& Path) {
+    return [&Seen, Path](QWidget* Modal) {
+      Seen << DialogSettings(Modal);
+      Choose(Path)(Modal);
+    };
+  };
+  TModalScript Script;
+  Script.Then(Choose(Path("plan"))).Then(Record(""));
+  F.SaveAs1Click(nullptr);
+  F.SaveAs1Click(nullptr);
+  Script.Then(Record(Path("plan.cvw"))).Then(Record(""));
+  F.Open1Click(nullptr);
+  F.Open1Click(nullptr);
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(Seen, (QStringList{Save + "plan", Open, Open}));
+  QCOMPARE(QString::fromStdString(ProjectFileName), Path("plan.cvw"));
 }
 
 void FileCommandsTest::failedSaveKeepsModified_data() {

@@ -200,26 +200,46 @@ void MainWindowTest::menuBarOrderAndShortcuts() {
   }
 }
 
-// The 13 buttons left to right with their hints, pictures and the gaps between the groups.
+// The 13 buttons left to right with their hints, pictures and left edges, and the gaps
+// between the groups: 24 x 23 buttons, 3 pixels from the bar's left and top edges, in a bar 29
+// pixels high.
 void MainWindowTest::toolBarTable() {
   const QStringList Expected{
-      "SpeedItem1:New Project", "SpeedItem2:Open Project", "|", "SpeedItem3:Save Project",
-      "SpeedItem5:Export Page", "|", "SpeedItem6:Undo", "|", "SpeedItem7:Cut",
-      "SpeedItem8:Copy", "SpeedItem9:Paste", "|", "SpeedItem13:Add Variable...",
-      "SpeedItem14:Remove Variable", "|", "SpeedItem10:Add Page...", "SpeedItem11:Remove Page",
-      "|", "SpeedItem12:Build Page"};
+      "SpeedItem1:New Project@3", "SpeedItem2:Open Project@27", "|",
+      "SpeedItem3:Save Project@59", "SpeedItem5:Export Page@83", "|", "SpeedItem6:Undo@115",
+      "|", "SpeedItem7:Cut@147", "SpeedItem8:Copy@171", "SpeedItem9:Paste@195", "|",
+      "SpeedItem13:Add Variable...@227", "SpeedItem14:Remove Variable@251", "|",
+      "SpeedItem10:Add Page...@283", "SpeedItem11:Remove Page@307", "|",
+      "SpeedItem12:Build Page@339"};
+  const QHash<QString, QString> MenuItemOf{
+      {"SpeedItem1", "New1"},      {"SpeedItem2", "Open1"},       {"SpeedItem3", "Save1"},
+      {"SpeedItem5", "SavePage1"}, {"SpeedItem6", "Undo1"},       {"SpeedItem7", "Cut1"},
+      {"SpeedItem8", "Copy1"},     {"SpeedItem9", "Paste1"},      {"SpeedItem13", "AddVar1"},
+      {"SpeedItem14", "RemoveVar1"}, {"SpeedItem10", "Add1"},     {"SpeedItem11", "Remove1"},
+      {"SpeedItem12", "Build1"}};
+  MainForm->show();
+  QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+  QCOMPARE(MainForm->SpeedBar1->height(), 29);
+  QCOMPARE(MainForm->SpeedBar1->width(), MainForm->width());
   QStringList Actual;
   for (QAction* Action : MainForm->SpeedBar1->actions()) {
     if (Action->isSeparator()) {
       Actual << "|";
       continue;
     }
-    Actual << Action->objectName() + ":" + Action->toolTip();
     // The pictures are SVG: this fails when Qt's SVG icon engine is missing.
     QVERIFY2(!Action->icon().pixmap(16, 16).isNull(), qPrintable(Action->objectName()));
     QWidget* Button = MainForm->SpeedBar1->widgetForAction(Action);
     QVERIFY(Button != nullptr);
     QCOMPARE(Button->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Button->size(), QSize(24, 23));
+    QCOMPARE(Button->y(), 3);
+    // The picture of the menu item that the button stands for.
+    QAction* Item = MainForm->findChild<QAction*>(MenuItemOf.value(Action->objectName()));
+    QVERIFY2(Item != nullptr, qPrintable(Action->objectName()));
+    QCOMPARE(Action->icon().pixmap(16, 16).toImage(), Item->icon().pixmap(16, 16).toImage());
+    Actual << Action->objectName() + ":" + Action->toolTip() + "@" +
+                  QString::number(Button->x());
   }
   QCOMPARE(Actual, Expected);
 }

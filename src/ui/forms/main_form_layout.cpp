@@ -107,9 +107,17 @@ void TMainForm::CreateComponents() {
 void TMainForm::CreateSpeedBar() {
   SpeedBar1 = Named(new TSpeedBar(this), "SpeedBar1");
   SpeedBar1->setWindowTitle(QStringLiteral("Main"));  // SpeedbarSection1
+  // 24 x 23 buttons side by side, 3 pixels from the bar's edges (a bar 29 pixels high), the
+  // groups 8 pixels apart.
+  SpeedBar1->setStyleSheet(QStringLiteral(
+      "QToolBar { border: none; padding: 3px; spacing: 0px; }"
+      "QToolBar::separator { width: 8px; }"));
   addToolBar(Qt::TopToolBarArea, SpeedBar1);
   auto Item = [this](const char* Name, const char* Caption, int Picture) {
-    return SpeedBar1->AddItem(Name, Caption, std::string(Caption) + "|", ToolbarPicture(Picture));
+    TSpeedItem* Result =
+        SpeedBar1->AddItem(Name, Caption, std::string(Caption) + "|", ToolbarPicture(Picture));
+    if (QWidget* Button = SpeedBar1->widgetForAction(Result)) Button->setFixedSize(24, 23);
+    return Result;
   };
   SpeedItem1 = Item("SpeedItem1", "New Project", 0);
   SpeedItem2 = Item("SpeedItem2", "Open Project", 1);
