@@ -62,9 +62,7 @@ void EnsureProject() {
   if (MainForm != nullptr) return;
   static int Argc = 1;
   gApp = std::make_unique<TApplication>(Argc, gArgv);
-  MainForm = new TMainForm;
-  AddWordForm = new TAddWordForm;
-  AboutBox = new TAboutBox;
+  CreateForms();
   TDList& Store = *MainForm->DList1;
   AddTextEntry(Store, kDirectoryKey, OutDir().string());
   for (int I = 0; I < kPages; ++I) {
@@ -76,12 +74,7 @@ void EnsureProject() {
 }
 
 void DestroyProject() {
-  delete AboutBox;
-  AboutBox = nullptr;
-  delete AddWordForm;
-  AddWordForm = nullptr;
-  delete MainForm;
-  MainForm = nullptr;
+  FreeForms();
   gApp.reset();
 }
 

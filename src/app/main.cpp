@@ -19,19 +19,12 @@ int MainBlock(int Argc, char** Argv) {
   // The parameters as the system gave them, so a file name keeps every byte.
   SetCommandLine(std::vector<std::string>(Argv, Argv + Argc));
 
-  MainForm = new TMainForm;
-  AddWordForm = new TAddWordForm;
-  AboutBox = new TAboutBox;
+  CreateForms();
 
   MainForm->show();
   const int Result = App.exec();
 
-  delete AboutBox;
-  AboutBox = nullptr;
-  delete AddWordForm;
-  AddWordForm = nullptr;
-  delete MainForm;
-  MainForm = nullptr;
+  FreeForms();
   return Result;
 }
 

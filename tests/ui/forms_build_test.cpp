@@ -13,7 +13,7 @@ class BuildTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { CreateForms(); }
+  void initTestCase() { ShowForms(); }
   void cleanupTestCase() { DestroyForms(); }
   void init();
 

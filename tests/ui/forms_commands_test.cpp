@@ -84,7 +84,7 @@ class CommandsTest : public QObject {
 };
 
 void CommandsTest::initTestCase() {
-  CreateForms();
+  ShowForms();
   F = MainForm;
 }
 

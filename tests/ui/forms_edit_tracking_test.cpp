@@ -69,7 +69,7 @@ class EditTrackingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { CreateForms(); }
+  void initTestCase() { ShowForms(); }
   void cleanupTestCase() { DestroyForms(); }
   void init();
 

@@ -85,7 +85,7 @@ class ExportTest : public QObject {
 };
 
 void ExportTest::initTestCase() {
-  CreateForms();
+  ShowForms();
   F = MainForm;
 }
 

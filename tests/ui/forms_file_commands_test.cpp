@@ -56,7 +56,7 @@ class FileCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { CreateForms(); }
+  void initTestCase() { ShowForms(); }
   void cleanupTestCase() { DestroyForms(); }
   void init();
   void cleanup() { SetCommandLine({"corvane"}); }

@@ -60,7 +60,7 @@ class ItemsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { CreateForms(); }
+  void initTestCase() { ShowForms(); }
   void cleanupTestCase() { DestroyForms(); }
   void init() { ResetProject(); }
 

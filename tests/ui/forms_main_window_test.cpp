@@ -68,18 +68,11 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::initTestCase() {
-  MainForm = new TMainForm;
-  AddWordForm = new TAddWordForm;
-  AboutBox = new TAboutBox;
+  CreateForms();
 }
 
 void MainWindowTest::cleanupTestCase() {
-  delete AboutBox;
-  AboutBox = nullptr;
-  delete AddWordForm;
-  AddWordForm = nullptr;
-  delete MainForm;
-  MainForm = nullptr;
+  FreeForms();
 }
 
 void MainWindowTest::startUpState_data() {

@@ -83,18 +83,13 @@ class ProjectListsTest : public QObject {
 
 void ProjectListsTest::initTestCase() {
   QVERIFY(FDir.isValid());
-  MainForm = new TMainForm;
-  AddWordForm = new TAddWordForm;
-  AboutBox = new TAboutBox;
+  CreateForms();
   FStore = MainForm->DList1;
 }
 
 void ProjectListsTest::cleanupTestCase() {
-  delete AboutBox;
-  delete AddWordForm;
   // Destroying the window disposes the cells still in the store (the leak check sees any).
-  delete MainForm;
-  MainForm = nullptr;
+  FreeForms();
 }
 
 void ProjectListsTest::init() {

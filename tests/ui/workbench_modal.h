@@ -145,23 +145,16 @@ inline bool ClosesWithoutQuestion() {
 
 // The three forms, created as the program start creates them, the main window shown and
 // active with an empty command line.
-inline void CreateForms() {
+inline void ShowForms() {
   SetCommandLine({"corvane"});
-  MainForm = new TMainForm;
-  AddWordForm = new TAddWordForm;
-  AboutBox = new TAboutBox;
+  CreateForms();
   MainForm->show();
   MainForm->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(MainForm));
 }
 
 inline void DestroyForms() {
-  delete AboutBox;
-  AboutBox = nullptr;
-  delete AddWordForm;
-  AddWordForm = nullptr;
-  delete MainForm;
-  MainForm = nullptr;
+  FreeForms();
   SetCommandLine({});
 }
 

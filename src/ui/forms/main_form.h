@@ -379,4 +379,10 @@ extern TMainForm* MainForm;
 extern TAddWordForm* AddWordForm;
 extern TAboutBox* AboutBox;
 
+// Creates the three forms with new, in the order MainForm, AddWordForm, AboutBox, and assigns
+// the globals (after the application object exists).
+void CreateForms();
+// Destroys them, newest first, and clears the globals.
+void FreeForms();
+
 #endif  // CORVANE_UI_FORMS_MAIN_FORM_H_

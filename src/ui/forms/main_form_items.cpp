@@ -13,6 +13,7 @@
 #include "list_controls.h"
 #include "main_form.h"
 #include "message_dlg.h"
+#include "modal_dialog.h"
 #include "name_check.h"
 #include "page_control.h"
 #include "project_keys.h"
@@ -56,7 +57,7 @@ bool AskNewName(const TReader& Reader, const char* Caption, NameKind Kind, const
   AddWordForm->setWindowTitle(QString::fromUtf8(Caption));
   AddWordForm->Edit1->SetText("");
   AddWordForm->Edit1->setFocus();
-  if (AddWordForm->exec() != QDialog::Accepted) return false;
+  if (ExecModal(*AddWordForm) != QDialog::Accepted) return false;
   const std::string Typed = AddWordForm->Edit1->Text();
   if (!IsValidName(Reader, Typed, Kind)) {
     MessageDlg("Invalid Name", mtError, {mbOK});
