@@ -1,11 +1,12 @@
 // The main window's start-up and the opening of a large project, each beside a plain baseline
 // measured in the same run, on the offscreen platform.
 //
-// Start-up, as a program start: a forked process makes the application object, the three forms
-// and shows the main window (until exposed), beside a forked process that makes a
-// QApplication and shows an empty QMainWindow of the same size; the libraries are loaded
-// already, everything else (platform plugin, fonts, style) is each process's own. Also within
-// one running application: the forms created and shown beside the empty window. Opening: a 100 MB project (2,000 variables
+// Program start: this executable is started again as a new process (posix_spawn, so loading
+// and linking the libraries is part of it) that makes the application object, the three forms
+// and shows the main window; the time runs from the spawn until the child reports the window
+// exposed (its exit is not timed). The baseline is the same executable making a QApplication
+// and showing an empty QMainWindow of the same size. Also within one running application: the
+// forms created and shown beside the empty window. Opening: a 100 MB project (2,000 variables
 // of 25 KB, 500 pages of 2 x 50 KB) opened by the window (OpenProject) and loaded into the
 // store with the lists filled (LoadFromFile, FillVariableList, FillPageList, LoadDirectory),
 // beside reading the file's bytes and filling a list box and a combo box with the same names.
@@ -18,10 +19,14 @@
 #include <QMainWindow>
 #include <QWindow>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <map>
@@ -109,19 +114,6 @@ void EnsureApp() {
   if (!TheApp()) TheApp() = std::make_unique<TApplication>(Argc, gArgv);
 }
 
-// Runs Start in a child process and waits for it to end.
-template <class F>
-void InChild(F Start) {
-  const pid_t Child = ::fork();
-  if (Child == 0) {
-    Start();
-    std::fflush(nullptr);
-    ::_exit(0);
-  }
-  int Status = 0;
-  ::waitpid(Child, &Status, 0);
-}
-
 // The forms of the opening benchmarks, made once.
 void EnsureForms() {
   if (MainForm != nullptr) return;
@@ -139,33 +131,75 @@ void DestroyForms() {
   MainForm = nullptr;
 }
 
-void BM_ui_ProcessEmptyWindowShown(benchmark::State& State) {
-  for (auto _ : State) {
-    InChild([] {
-      int Argc = 1;
-      QApplication App(Argc, gArgv);
-      QMainWindow Window;
-      Window.resize(576, 367);
-      ShowExposed(&Window);
-    });
-  }
-}
-BENCHMARK(BM_ui_ProcessEmptyWindowShown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+// The child modes of the program-start benchmarks: the first parameter names what the new
+// process shows; it writes one byte to the descriptor in kShownFdVariable once it is exposed.
+constexpr const char* kEmptyChild = "--startup-child=empty";
+constexpr const char* kFormsChild = "--startup-child=forms";
+constexpr const char* kShownFdVariable = "CORVANE_BENCH_SHOWN_FD";
 
-void BM_ui_ProcessFormsShown(benchmark::State& State) {
+void ReportShown() {
+  const char* Fd = std::getenv(kShownFdVariable);
+  const char Byte = 1;
+  if (Fd != nullptr && ::write(std::atoi(Fd), &Byte, 1) != 1) std::perror("write");
+}
+
+int RunStartupChild(const char* Mode) {
+  int Argc = 1;
+  if (std::strcmp(Mode, kEmptyChild) == 0) {
+    QApplication App(Argc, gArgv);
+    QMainWindow Window;
+    Window.resize(576, 367);
+    ShowExposed(&Window);
+    ReportShown();
+  } else {
+    TApplication App(Argc, gArgv);
+    App.Title = "Corvane";
+    MainForm = new TMainForm;
+    AddWordForm = new TAddWordForm;
+    AboutBox = new TAboutBox;
+    ShowExposed(MainForm);
+    ReportShown();
+  }
+  std::fflush(nullptr);
+  ::_exit(0);  // the teardown is not part of the start
+}
+
+// Starts this executable in Mode and returns the seconds until it reported its window shown.
+double SecondsToShown(const char* Mode) {
+  int Pipe[2];
+  if (::pipe(Pipe) != 0) return 0;
+  ::fcntl(Pipe[0], F_SETFD, FD_CLOEXEC);
+  ::setenv(kShownFdVariable, std::to_string(Pipe[1]).c_str(), 1);
+  char* Args[] = {gArgv[0], const_cast<char*>(Mode), nullptr};
+  const auto Start = std::chrono::steady_clock::now();
+  pid_t Child = 0;
+  const bool Spawned = ::posix_spawn(&Child, "/proc/self/exe", nullptr, nullptr, Args, environ) == 0;
+  ::close(Pipe[1]);
+  char Byte = 0;
+  const bool Shown = Spawned && ::read(Pipe[0], &Byte, 1) == 1;
+  const auto End = std::chrono::steady_clock::now();
+  ::close(Pipe[0]);
+  int Status = 0;
+  if (Spawned) ::waitpid(Child, &Status, 0);
+  return Shown ? std::chrono::duration<double>(End - Start).count() : 0;
+}
+
+void TimeProgramStart(benchmark::State& State, const char* Mode) {
   for (auto _ : State) {
-    InChild([] {
-      int Argc = 1;
-      TApplication App(Argc, gArgv);
-      App.Title = "Corvane";
-      MainForm = new TMainForm;
-      AddWordForm = new TAddWordForm;
-      AboutBox = new TAboutBox;
-      ShowExposed(MainForm);
-    });
+    const double Seconds = SecondsToShown(Mode);
+    if (Seconds == 0) {
+      State.SkipWithError("the child did not show its window");
+      break;
+    }
+    State.SetIterationTime(Seconds);
   }
 }
-BENCHMARK(BM_ui_ProcessFormsShown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_ui_StartEmptyQtProgram(benchmark::State& State) { TimeProgramStart(State, kEmptyChild); }
+BENCHMARK(BM_ui_StartEmptyQtProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void BM_ui_StartProgram(benchmark::State& State) { TimeProgramStart(State, kFormsChild); }
+BENCHMARK(BM_ui_StartProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 void BM_ui_EmptyWindowShown(benchmark::State& State) {
   EnsureApp();
@@ -258,6 +292,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   gArgv = argv;
+  if (argc == 2 && std::strncmp(argv[1], "--startup-child=", 16) == 0) return RunStartupChild(argv[1]);
   benchmark::Initialize(&argc, argv);
   WriteProject();
   RatioReporter Reporter;
@@ -267,16 +302,17 @@ int main(int argc, char** argv) {
   std::filesystem::remove(ProjectPath());
 
   const std::string T = "/iterations:";
-  std::printf("\nprogram start to shown window / empty Qt program's:      %7.2f\n",
-              Reporter.Ratio("BM_ui_ProcessFormsShown" + T + "20/real_time",
-                             "BM_ui_ProcessEmptyWindowShown" + T + "20/real_time"));
-  std::printf("forms created and shown / empty window, app running:     %7.2f\n",
+  std::printf("\nratios of real times, this run:\n");
+  std::printf("program start to main window shown / empty Qt Widgets program's:  %7.2f\n",
+              Reporter.Ratio("BM_ui_StartProgram" + T + "20/manual_time",
+                             "BM_ui_StartEmptyQtProgram" + T + "20/manual_time"));
+  std::printf("forms made and shown / empty window made and shown (app running):   %7.2f\n",
               Reporter.Ratio("BM_ui_FormsShown" + T + "30/real_time",
                              "BM_ui_EmptyWindowShown" + T + "30/real_time"));
-  std::printf("load 100 MB and fill lists / raw read and fill lists:     %7.2f\n",
+  std::printf("store load + lists, 100 MB / raw read + lists:                      %7.2f\n",
               Reporter.Ratio("BM_ui_LoadAndFillLists" + T + "5/real_time",
                              "BM_ui_RawReadAndFillLists" + T + "5/real_time"));
-  std::printf("OpenProject 100 MB / raw read and fill lists:             %7.2f\n",
+  std::printf("OpenProject, 100 MB / raw read + lists:                             %7.2f\n",
               Reporter.Ratio("BM_ui_OpenProject" + T + "5/real_time",
                              "BM_ui_RawReadAndFillLists" + T + "5/real_time"));
   benchmark::Shutdown();

@@ -1,6 +1,9 @@
 #include "toolbar_images.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <map>
+#include <string>
 
 // The resources of a static library must be registered by name.
 static void InitFormsIcons() { Q_INIT_RESOURCE(forms_icons); }
@@ -26,10 +29,23 @@ const char* PictureFile(int Index) {
   }
 }
 
+// One icon per picture, shared by every caller: its SVG is parsed once, and the menu and the
+// tool bar share its drawn pixmaps. The icons are dropped when the application object goes,
+// before the icon engines it loaded.
+std::map<std::string, QIcon>& IconCache() {
+  static auto* Cache = new std::map<std::string, QIcon>;
+  return *Cache;
+}
+
+void ClearIconCache() { IconCache().clear(); }
+
 QIcon IconResource(const char* Name) {
   static const bool Registered = (InitFormsIcons(), true);
   (void)Registered;
-  return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(Name)));
+  if (IconCache().empty()) qAddPostRoutine(ClearIconCache);
+  QIcon& Icon = IconCache()[Name];
+  if (Icon.isNull()) Icon = QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(Name)));
+  return Icon;
 }
 
 }  // namespace
