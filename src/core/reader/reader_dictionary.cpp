@@ -22,7 +22,7 @@ std::string TReader::FoldKey(std::string_view S) const {
 
 void TReader::AddEntry(const std::string& Key, int32_t Structure, void* Properties,
                        TSymbolKind Kind) {
-  TRulesChange change(*this);
+  FSymbolCharsValid = false;
   auto record = std::make_unique<TSymProperties>(TSymProperties{Key, Kind, Properties});
   try {
     FList->Add(Key, Structure, record.get());
@@ -38,7 +38,7 @@ void TReader::AddEntry(const std::string& Key, int32_t Structure, void* Properti
 }
 
 void TReader::DeleteEntry(std::string_view Key) {
-  TRulesChange change(*this);
+  FSymbolCharsValid = false;
   FList->Delete(Key);
 }
 
@@ -105,38 +105,12 @@ void TReader::DisposeSymbol(TObject* /*Sender*/, int32_t Structure, void* Proper
     OnDisposeProperties(this, Structure, record->Properties);
 }
 
-void TReader::RebuildScanTables() const {
-  TScanTables& t = FTables;
+void TReader::RebuildSymbolChars() const {
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     int32_t s = 0;
     void* p = nullptr;
-    t.SymbolChars[b] = FList->Find(std::string_view(&c, 1), s, p) && RecordOf(p)->Kind == skSymbol;
+    FSymbolChars[b] = FList->Find(std::string_view(&c, 1), s, p) && RecordOf(p)->Kind == skSymbol;
   }
-  bool highSymbols = false;
-  for (int b = 0x80; b < 256; ++b) highSymbols = highSymbols || t.SymbolChars[b];
-  const bool fold = !FCaseSensitivity;
-  for (int b = 0; b < 256; ++b) {
-    uint8_t classes = FDelimiters[b] ? kDelimiterClass : 0;
-    if (b < 0x80 || !fold) {
-      // ASCII folds by itself, byte for byte.
-      const int key = fold && b >= 'A' && b <= 'Z' ? b + 32 : b;
-      if (t.SymbolChars[key]) classes |= kSymbolClass;
-    } else if (highSymbols) {
-      classes |= kFoldedClass;
-    }
-    // Folding keeps a byte above 127 above 127, so without such symbols none is one.
-    t.CharClasses[b] = classes;
-  }
-  // A first step with a byte above 127 can succeed only if the root has such a slot.
-  TTracer tracer(FList);
-  t.HighKeysAtRoot = false;
-  for (int b = 0x80; b < 256 && !t.HighKeysAtRoot; ++b) {
-    bool used = false;
-    int32_t s = 0;
-    void* p = nullptr;
-    tracer.Reset(std::string_view());
-    t.HighKeysAtRoot = tracer.Step(static_cast<char>(b), used, s, p);
-  }
-  FTablesValid = true;
+  FSymbolCharsValid = true;
 }

@@ -52,41 +52,27 @@ inline void CopyPosition(TPosition& Dest, const TPosition& Source) {
 }
 
 // The window of six tokens: 0 the current token, 1 to 4 the next four, 5 the working entry (the
-// token after entry 4). Indexed like an array. A scroller's window is filled on demand: reading
-// an entry scans, in text order, whatever entries up to it it has not scanned yet, so what is
-// read is what a window scanned in full would hold. Moving the window on renumbers the entries
-// instead of copying them, so do not keep a reference to an entry across a move.
+// token after entry 4). Indexed like an array; moving the window on renumbers the entries
+// instead of copying them.
 class TPosList {
  public:
   static constexpr size_t Count = 6;
 
-  TPosList() = default;
-  // A copy is a complete window of its own (the source is filled first).
-  TPosList(const TPosList& Other);
-  TPosList& operator=(const TPosList& Other);
-
-  TPosition& operator[](size_t I) {
-    Need(I);
-    return FItems[FSlots[I]];
-  }
-  const TPosition& operator[](size_t I) const {
-    Need(I);
-    return FItems[FSlots[I]];
-  }
+  TPosition& operator[](size_t I) { return FItems[Slot(I)]; }
+  const TPosition& operator[](size_t I) const { return FItems[Slot(I)]; }
   static constexpr size_t size() { return Count; }
 
- private:
-  friend class TScroller;
+  // Entry I + 1 becomes entry I for every I; the old entry 0 becomes entry 5.
+  void Rotate() { FHead = Slot(1); }
 
-  // Entries 0 to I hold their tokens afterwards.
-  inline void Need(size_t I) const;
-  // Entry I without filling anything.
-  TPosition& Entry(size_t I) { return FItems[FSlots[I]]; }
+ private:
+  size_t Slot(size_t I) const {
+    const size_t s = FHead + I;
+    return s < Count ? s : s - Count;
+  }
 
   std::array<TPosition, Count> FItems;
-  std::array<uint8_t, Count> FSlots{0, 1, 2, 3, 4, 5};  // entry -> item
-  size_t FReady = Count;         // entries 0 .. FReady - 1 hold their tokens
-  TScroller* FOwner = nullptr;   // scans the missing entries; none for a complete window
+  size_t FHead = 0;
 };
 
 // A saved scan state of the wildcard matcher. Pos 0 (ScanPos is never 0) means no saved state.
@@ -108,12 +94,10 @@ class TScroller : public TObject {
 
   // Scans Text from the character after StartPos and fills the window: entry 0 is the seed
   // (Pos StartPos, skNone), five tokens are scanned, then one Advance moves the seed into
-  // FCurrent. The window is scanned as it is read (entry 0 at once, for number merging), and
-  // every token is cut by the reader's rules and options as they stood at this Start or at the
-  // Advance that brought the token in. Text is not copied: the caller's text must stay alive
-  // and unchanged until the next Start or the scroller's destruction. A negative StartPos
-  // counts as 0. Throws std::length_error for a text longer than 2^31 - 1 bytes, as positions
-  // are 32-bit.
+  // FCurrent. Text is not copied: the caller's text must stay alive and unchanged while the
+  // window is moved on. Nothing of the text is folded ahead of the scan, so a Start costs what
+  // its six tokens cost. A negative StartPos counts as 0. Throws std::length_error
+  // for a text longer than 2^31 - 1 bytes, as positions are 32-bit.
   void Start(std::string_view Text, int32_t StartPos);
 
   // Moves the window on by one token (entry 0 into FCurrent), scans one more token into the
@@ -125,27 +109,12 @@ class TScroller : public TObject {
   TPosList FPos;       // the window and the working entry
 
  private:
-  friend class TPosList;
-  friend class TReader;
-
-  // --- The window ----------------------------------------------------------------------------
-  // Scans the entries that the window still owes, up to entry Last.
-  void FillWindow(size_t Last = TPosList::Count - 1);
-  // The reader is going away: scan nothing more over it.
-  void DetachReader() { FReader = nullptr; }
-  // The reader's public options that a scan reads, as they stand now.
-  void TakeOptions();
-  // Entry 0 becomes entry 5 and every other entry moves down by one / entry 1 leaves the
-  // window and the entries after it move down; the last entry is then owed.
-  void RotateWindow();
-  void DropEntryOne();
-
-  // --- Scan of one token ----------------------------------------------------------------------
-  // Scans the token that follows position P (the last character of the token before it) into
-  // Work.
-  void ScanToken(TPosition& Work, int32_t P);
+  // --- Scan of one token into FPos[5] ---------------------------------------------------------
+  void ScanToken();
+  void ScanUntilEnd();
   void ScanPlain();
   void ScanWild();
+  void ClearWork();
   void EmitWord();
   void TakeMatch(bool& Flag);
   // Sets the working entry to a match of the entry on which the last tracer step ended.
@@ -161,64 +130,50 @@ class TScroller : public TObject {
   void MergeNumbers();
   void ShiftMerge();
 
-  // --- Characters (1-based) -------------------------------------------------------------------
-  uint8_t ByteAt(int32_t I) const { return static_cast<uint8_t>(FText[static_cast<size_t>(I) - 1]); }
-  bool IsDelimiterAt(int32_t I) const { return (FClasses[ByteAt(I)] & kDelimiter) != 0; }
+  // --- Characters -----------------------------------------------------------------------------
+  char CharAt(int32_t I) const { return FText[static_cast<size_t>(I) - 1]; }
+  bool IsDelimiterAt(int32_t I) const;
   // Symbol character: the one-character key of the (folded) character is an skSymbol entry.
-  bool IsSymbolAt(int32_t I) {
-    const uint8_t classes = FClasses[ByteAt(I)];
-    if ((classes & kFolded) == 0) return (classes & kSymbol) != 0;
-    return (*FSymbolChars)[static_cast<uint8_t>(FoldedHighAt(static_cast<size_t>(I) - 1))];
-  }
+  bool IsSymbolAt(int32_t I) { return (*FSymbolChars)[static_cast<uint8_t>(KeyCharAt(I))]; }
   // The character as the dictionary sees it: folded unless the reader's CaseSensitivity. The
   // text counts as folded whole (AnsiLowerCase); ASCII folds by itself, and a byte above 127
   // is read from its maximal run of such bytes, which holds its UTF-8 sequence whole and is
-  // folded when first needed. So a scan folds only what it reads.
+  // folded when first needed. So a Start folds only what it scans.
   char KeyCharAt(int32_t I) {
-    const uint8_t b = ByteAt(I);
-    if (!FFold) return static_cast<char>(b);
+    const char c = CharAt(I);
+    if (!FFold) return c;
+    const uint8_t b = static_cast<uint8_t>(c);
     if (b < 0x80) return static_cast<char>(static_cast<unsigned>(b - 'A') < 26u ? b + 32 : b);
     return FoldedHighAt(static_cast<size_t>(I) - 1);
   }
   char FoldedHighAt(size_t Index);
   bool TracerStep(char C);
-  // The first step of a token, from the root.
-  bool FirstStep(int32_t I);
+  void AppendScanChar() { ScanText = std::string_view(ScanText.data(), ScanText.size() + 1); }
   std::string_view TokenText(int32_t Last) const;
-
-  static constexpr uint8_t kDelimiter = 1;  // the reader's class bits
-  static constexpr uint8_t kSymbol = 2;
-  static constexpr uint8_t kFolded = 4;
 
   TReader* FReader;
   std::unique_ptr<TTracer> FTracer;
   std::string_view FText;
   int32_t FLength = 0;
 
-  // The reader's options as of the last Start or Advance.
-  bool FWildCards = false;
-  char FOrWildCard = 0;
-  char FAndWildCard = 0;
-
   // The run of bytes above 127 folded last: FText's bytes [FRunBegin, FRunEnd), lower-cased.
   std::string FFoldedRun;
   size_t FRunBegin = 0;
   size_t FRunEnd = 0;
-  // The reader's tables and case setting, fetched for each token.
+  // The joined text of number merging, kept to reuse its buffer.
+  std::string FJoined;
   bool FFold = false;
-  bool FHighKeysAtRoot = false;
-  const uint8_t* FClasses = nullptr;
   const std::array<bool, 256>* FSymbolChars = nullptr;
 
   // The working entry while a token is scanned (its Text a view into FText); stored into
-  // the entry being filled when the scan ends.
+  // FPos[5] when the scan ends.
   int32_t WorkPos = 0;
   std::string_view WorkText;
   TSymbolKind WorkKind = skNone;
   int32_t WorkStructure = 0;
   void* WorkProperties = nullptr;
 
-  // Scan state of one token's scan.
+  // Scan state of one ScanToken call.
   int32_t TokenStart = 0;
   int32_t ScanPos = 0;
   std::string_view ScanText;
@@ -231,9 +186,5 @@ class TScroller : public TObject {
   int32_t PatIdx = 0;
   bool StarStepped = false;
 };
-
-inline void TPosList::Need(size_t I) const {
-  if (I >= FReady) FOwner->FillWindow(I);
-}
 
 #endif  // CORVANE_READER_SCROLLER_H_
