@@ -1,9 +1,11 @@
 // Page building against a plain copy of the same bytes.
 //
 // Prints, after the benchmark table, the build's time over memcpy's for a 100 MB template with
-// a %NAME% reference every 50 bytes (1,000 variables), the same for 10 MB, the per-byte time of
-// 100 MB over 10 MB (1.0 = linear), a template with a percent sign every few bytes, and a
-// Build-All walk over 10,000 pages of 10 KB.
+// a %NAME% reference every 50 bytes (1,000 variables) beside that of copying the same pieces
+// into a fresh string without a lookup or a scan, the same for 10 MB, the per-byte time of
+// 100 MB over 10 MB (1.0 = linear) for the build and for the copying alone, a template with a
+// percent sign every few bytes (and its per-byte time of 100 MB over 10 MB), and a Build-All
+// walk over 10,000 pages of 10 KB.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -48,7 +50,9 @@ Project& TheProject() {
 // Text of about `size` bytes: filler words, signs and line ends with one reference (in a mix of
 // letter cases) every 50 bytes.
 std::string ReferenceTemplate(size_t size) {
-  static const char kFiller[] = "lorem ipsum, dolor sit amet (x) 42 ok.\r\n";
+  // Longer than any stretch between two references.
+  static const char kFiller[] = "lorem ipsum, dolor sit amet (x) 42 ok.\r\nlorem ipsum";
+  static_assert(sizeof kFiller - 1 >= 50 - 7);
   std::string text;
   text.reserve(size + 64);
   for (int i = 0; text.size() < size; ++i) {
@@ -101,6 +105,33 @@ void BuildTemplate(benchmark::State& state, int which) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// What any build into a fresh string does at the least with the same template: find each '%',
+// copy the text before it and a variable-sized text for the reference, without a lookup or a
+// scan. Its time is mostly that of first touching the new result's pages.
+void BM_CopyPieces(benchmark::State& state) {
+  const std::string& text = Template(0, static_cast<size_t>(state.range(0)));
+  const std::string_view t(text);
+  const std::string value = "value 123";
+  for (auto _ : state) {
+    std::string built;
+    built.reserve(t.size());
+    size_t rest = 0;
+    for (size_t open = t.find('%'); open != std::string_view::npos; open = t.find('%', rest)) {
+      built.append(t.substr(rest, open - rest));
+      const size_t close = t.find('%', open + 1);
+      if (close == std::string_view::npos) {
+        rest = open;
+        break;
+      }
+      built.append(value);
+      rest = close + 1;
+    }
+    built.append(t.substr(rest));
+    benchmark::DoNotOptimize(built.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 void BM_Build(benchmark::State& state) { BuildTemplate(state, 0); }
 void BM_BuildDensePercent(benchmark::State& state) { BuildTemplate(state, 1); }
 
@@ -127,8 +158,9 @@ void BM_BuildAll(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Memcpy)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyPieces)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Build)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BuildDensePercent)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildDensePercent)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildAll)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Keeps each run's real time per iteration, by name, beside the usual console table.
@@ -162,15 +194,22 @@ int main(int argc, char** argv) {
                                                       std::to_string(mb) + t; };
   std::printf("\nbuild / memcpy, 100 MB, a reference every 50 bytes:  %6.2f  (goal <= 10)\n",
               reporter.Ratio(name("BM_Build", 100), name("BM_Memcpy", 100)));
+  std::printf("  copying the pieces alone / memcpy, 100 MB (a floor): %6.2f\n",
+              reporter.Ratio(name("BM_CopyPieces", 100), name("BM_Memcpy", 100)));
   std::printf("build / memcpy, 10 MB:                                %6.2f\n",
               reporter.Ratio(name("BM_Build", 10), name("BM_Memcpy", 10)));
   std::printf("build 100 MB / (10 x build 10 MB), 1.0 = linear:      %6.2f\n",
               reporter.Ratio(name("BM_Build", 100), name("BM_Build", 10)) / 10);
+  std::printf("  the same for copying the pieces alone:              %6.2f\n",
+              reporter.Ratio(name("BM_CopyPieces", 100), name("BM_CopyPieces", 10)) / 10);
   const std::string& dense = Template(1, 10);
   double gap = static_cast<double>(dense.size()) /
                static_cast<double>(std::count(dense.begin(), dense.end(), '%'));
   std::printf("build / memcpy, 10 MB, a percent sign every %.1f bytes: %6.2f\n", gap,
               reporter.Ratio(name("BM_BuildDensePercent", 10), name("BM_Memcpy", 10)));
+  std::printf("  the same, 100 MB / (10 x 10 MB), 1.0 = linear:      %6.2f\n",
+              reporter.Ratio(name("BM_BuildDensePercent", 100),
+                             name("BM_BuildDensePercent", 10)) / 10);
   std::printf("build all 10,000 x 10 KB / memcpy 100 MB:             %6.2f\n",
               reporter.Ratio(std::string("BM_BuildAll/100/iterations:3") + t,
                              name("BM_Memcpy", 100)));

@@ -8,12 +8,33 @@
 
 namespace {
 
-// The cell of variable `name`; `key` is scratch space, reused between lookups.
-const TTextCell* FindVariable(const TDList& store, std::string_view name, std::string& key) {
-  key.assign(kVarPrefix);
-  key.append(AnsiUpperCase(name));
-  return FindTextCell(store, key);
-}
+// Looks variables up by name, building their keys in one buffer that starts with "Var~". An
+// ASCII name is upper-cased in place, as AnsiUpperCase would do it; any other goes through
+// AnsiUpperCase.
+class VariableFinder {
+ public:
+  explicit VariableFinder(const TDList& store) : store_(store), key_(kVarPrefix) {}
+
+  const TTextCell* Find(std::string_view name) {
+    key_.resize(kVarPrefix.size());
+    key_.append(name);
+    char* upper = key_.data() + kVarPrefix.size();
+    for (size_t i = 0, n = name.size(); i < n; ++i) {
+      const unsigned char c = static_cast<unsigned char>(upper[i]);
+      if (c >= 0x80) {
+        key_.resize(kVarPrefix.size());
+        key_.append(AnsiUpperCase(name));
+        break;
+      }
+      upper[i] = static_cast<char>(c - (static_cast<unsigned>(c - 'a') < 26u ? 32 : 0));
+    }
+    return FindTextCell(store_, key_);
+  }
+
+ private:
+  const TDList& store_;
+  std::string key_;
+};
 
 // The name of the reference that the scanner's window shows, or an empty view when its first
 // two tokens form none.
@@ -34,7 +55,7 @@ std::string_view ReferenceName(const TScroller& scroller) {
 class ReferenceFinder {
  public:
   ReferenceFinder(TReader& reader, const TDList& store)
-      : scroller_(&reader), store_(store),
+      : scroller_(&reader), variables_(store),
         nameEndsAtPercent_(!reader.WildCardEnabled && reader.IsSymbol("%")) {}
 
   // The cell of the variable that `rest` (the text after a '%') begins to reference, with the
@@ -44,7 +65,7 @@ class ReferenceFinder {
     if (nameEndsAtPercent_) {
       size_t close = rest.find('%');
       if (close == std::string_view::npos || close == 0) return nullptr;
-      candidate = FindVariable(store_, rest.substr(0, close), key_);
+      candidate = variables_.Find(rest.substr(0, close));
       if (candidate == nullptr) return nullptr;
     }
     // The scanner reads `rest` in place (a view, not a copy) and scans only its window.
@@ -52,21 +73,19 @@ class ReferenceFinder {
     std::string_view name = ReferenceName(scroller_);
     if (name.empty()) return nullptr;
     length = name.size();
-    return candidate != nullptr ? candidate : FindVariable(store_, name, key_);
+    return candidate != nullptr ? candidate : variables_.Find(name);
   }
 
  private:
   TScroller scroller_;
-  const TDList& store_;
+  VariableFinder variables_;
   const bool nameEndsAtPercent_;
-  std::string key_;
 };
 
 }  // namespace
 
 bool LookupVariable(const TDList& Store, std::string_view Name, std::string& Text) {
-  std::string key;
-  const TTextCell* cell = FindVariable(Store, Name, key);
+  const TTextCell* cell = VariableFinder(Store).Find(Name);
   if (cell == nullptr) return false;
   Text = *cell;
   return true;

@@ -20,22 +20,20 @@ bool IsExponent(char c) { return c == 'e' || c == 'E'; }
 
 void TScroller::ShiftMerge() {
   TPosition& first = FPos[0];
-  first.Pos = FPos[1].Pos;
-  first.Text += FPos[1].Text;
+  const TPosition& second = FPos[1];
+  first.Pos = second.Pos;
+  // The two stand next to each other in the text (entry 1 has no gap).
+  first.Text =
+      TTokenText(std::string_view(first.Text.data(), first.Text.size() + second.Text.size()));
   first.Structure = 0;
   first.Properties = nullptr;
-  // Entries 1 to 4 take 2 to 5: renumber all (entry 0 then stands last), then copy entry 0
-  // over the absorbed entry 1 in front.
-  FPos.Rotate();
-  CopyPosition(FPos[0], FPos[5]);
-  // Entry 4 now holds the working token; the scan goes on after it.
-  FPos[5].Pos = FPos[4].Pos;
-  ScanToken();
+  // Entries 1 to 4 take 2 to 5; the token after the working entry is owed.
+  DropEntryOne();
 }
 
 void TScroller::MergeNumbers() {
   const TNumericFormat format = FReader->NumericFormat();
-  // Entry 0 is named afresh after every ShiftMerge, which renumbers the window.
+  // Entry 0 keeps its place through ShiftMerge, which renumbers only the entries after it.
   const TPosition& first = FPos[0];
   if (format == nfNone || first.Kind == skNone || first.Kind == skKeyword) return;
   // Only a digit or a sign can begin a number (the joined text begins with entry 0's), and a
@@ -43,18 +41,19 @@ void TScroller::MergeNumbers() {
   const char lead = first.Text[0];
   if (!IsDigit(lead) && !(IsSign(lead) && first.Text.size() > 1)) return;
 
-  // Join: the text of entry 0 and of the adjacent tokens after it, with each one's end.
-  std::string& joined = FJoined;
-  AssignText(joined, first.Text);
+  // Join: the text of entry 0 and of the adjacent tokens after it, with each one's end. Tokens
+  // without a gap between them stand next to each other in the text, so the joined text is the
+  // stretch of the text from entry 0's first character to the last joined token's last one.
+  const size_t begin = static_cast<size_t>(first.Pos) - first.Text.size();
   size_t ends[5];
   int count = 0;
-  ends[count++] = joined.size();
+  ends[count++] = first.Text.size();
   for (int i = 1; i <= 4; ++i) {
     const TPosition& next = FPos[i];
     if (!next.Gap.empty() || next.Kind == skNone || next.Kind == skKeyword) break;
-    joined += next.Text;
-    ends[count++] = joined.size();
+    ends[count++] = static_cast<size_t>(next.Pos) - begin;
   }
+  const std::string_view joined = FText.substr(begin, ends[count - 1]);
   const size_t size = joined.size();
   auto at = [&](size_t p) { return joined[p - 1]; };  // 1-based
 

@@ -1,7 +1,10 @@
 // TReader: construction, options and the delimiter table.
 #include "tokenizer.h"
 
+#include <algorithm>
+
 #include "dlist.h"
+#include "scroller.h"
 
 TReader::TReader(TComponent* AOwner)
     : TComponent(AOwner),
@@ -29,9 +32,38 @@ TReader::TReader(TComponent* AOwner)
 }
 
 TReader::~TReader() {
+  // Windows are complete before the rules go; a scanner outliving its reader must not touch it.
+  try {
+    FlushScrollers();
+  } catch (...) {
+    // Out of memory: the unfilled entries stay unfilled.
+  }
+  for (TScroller* s : FScrollers) s->DetachReader();
+  FScrollers.clear();
   // The dictionary leaves this component's list as it goes, so the base frees it only once.
   delete FList;
   FList = nullptr;
+}
+
+TReader::TRulesChange::TRulesChange(TReader& Reader) : FReader(Reader) {
+  FReader.FlushScrollers();
+  ++FReader.FChangeDepth;
+  FReader.FTablesValid = false;
+}
+
+TReader::TRulesChange::~TRulesChange() {
+  --FReader.FChangeDepth;
+  FReader.FTablesValid = false;
+}
+
+void TReader::AddScroller(TScroller* S) { FScrollers.push_back(S); }
+
+void TReader::RemoveScroller(TScroller* S) {
+  FScrollers.erase(std::remove(FScrollers.begin(), FScrollers.end(), S), FScrollers.end());
+}
+
+void TReader::FlushScrollers() {
+  for (TScroller* s : FScrollers) s->FillWindow();
 }
 
 void TReader::ApplyNumericFormat(TNumericFormat Value) {
@@ -40,12 +72,26 @@ void TReader::ApplyNumericFormat(TNumericFormat Value) {
 }
 
 void TReader::ApplyCaseSensitivity(bool Value) {
-  FCaseSensitivity = Value;
+  {
+    TRulesChange change(*this);
+    FCaseSensitivity = Value;
+  }
   ClearKeywords();
   ClearSymbols();
 }
 
 void TReader::SetDefaultDelimiters() {
-  ClearDelimiters();
+  TRulesChange change(*this);
+  FDelimiters.fill(false);
   for (int c = 0; c <= 32; ++c) FDelimiters[c] = true;
+}
+
+void TReader::RemoveDelimiter(char C) {
+  TRulesChange change(*this);
+  FDelimiters[static_cast<uint8_t>(C)] = false;
+}
+
+void TReader::ClearDelimiters() {
+  TRulesChange change(*this);
+  FDelimiters.fill(false);
 }

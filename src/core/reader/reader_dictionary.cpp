@@ -22,7 +22,7 @@ std::string TReader::FoldKey(std::string_view S) const {
 
 void TReader::AddEntry(const std::string& Key, int32_t Structure, void* Properties,
                        TSymbolKind Kind) {
-  FSymbolCharsValid = false;
+  TRulesChange change(*this);
   auto record = std::make_unique<TSymProperties>(TSymProperties{Key, Kind, Properties});
   try {
     FList->Add(Key, Structure, record.get());
@@ -38,7 +38,7 @@ void TReader::AddEntry(const std::string& Key, int32_t Structure, void* Properti
 }
 
 void TReader::DeleteEntry(std::string_view Key) {
-  FSymbolCharsValid = false;
+  TRulesChange change(*this);
   FList->Delete(Key);
 }
 
@@ -105,12 +105,73 @@ void TReader::DisposeSymbol(TObject* /*Sender*/, int32_t Structure, void* Proper
     OnDisposeProperties(this, Structure, record->Properties);
 }
 
-void TReader::RebuildSymbolChars() const {
+void TReader::RebuildScanTables() const {
+  TScanTables& t = FTables;
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     int32_t s = 0;
     void* p = nullptr;
-    FSymbolChars[b] = FList->Find(std::string_view(&c, 1), s, p) && RecordOf(p)->Kind == skSymbol;
+    t.SymbolChars[b] = FList->Find(std::string_view(&c, 1), s, p) && RecordOf(p)->Kind == skSymbol;
   }
-  FSymbolCharsValid = true;
+  bool highSymbols = false;
+  for (int b = 0x80; b < 256; ++b) highSymbols = highSymbols || t.SymbolChars[b];
+
+  // What the first step of a token finds at the root: nothing, or an entry and whether longer
+  // keys go on from it.
+  TTracer tracer(FList);
+  struct TRootSlot {
+    bool Stepped = false;
+    bool Used = false;
+    int32_t Structure = 0;
+    void* Properties = nullptr;
+    bool Longer = false;
+  };
+  auto rootSlot = [&](uint8_t key) {
+    TRootSlot slot;
+    tracer.Reset(std::string_view());
+    slot.Stepped = tracer.Step(static_cast<char>(key), slot.Used, slot.Structure, slot.Properties);
+    if (!slot.Stepped) return slot;
+    TTracePos at;
+    tracer.GetPosition(at);
+    for (int next = 0; next < 256 && !slot.Longer; ++next) {
+      bool used = false;
+      int32_t s = 0;
+      void* p = nullptr;
+      tracer.SetPosition(at);
+      slot.Longer = tracer.Step(static_cast<char>(next), used, s, p);
+    }
+    return slot;
+  };
+  t.HighKeysAtRoot = false;
+  for (int b = 0x80; b < 256 && !t.HighKeysAtRoot; ++b) t.HighKeysAtRoot = rootSlot(b).Stepped;
+
+  const bool fold = !FCaseSensitivity;
+  for (int b = 0; b < 256; ++b) {
+    uint8_t classes = FDelimiters[b] ? kDelimiterClass : 0;
+    t.LoneStructure[b] = 0;
+    t.LoneProperties[b] = nullptr;
+    if (b < 0x80 || !fold) {
+      // The key byte is known from the byte alone: ASCII folds by itself.
+      const uint8_t key = fold && b >= 'A' && b <= 'Z' ? b + 32 : b;
+      const TRootSlot slot = rootSlot(key);
+      if (t.SymbolChars[key]) {
+        classes |= kSymbolClass;
+        if (!slot.Longer) {
+          classes |= kLoneSymbolClass;
+          t.LoneStructure[b] = slot.Structure;
+          t.LoneProperties[b] = RecordOf(slot.Properties)->Properties;
+        }
+      } else if (!slot.Stepped) {
+        classes |= kLoneWordClass;
+      }
+    } else if (highSymbols) {
+      classes |= kFoldedClass;
+    } else if (!t.HighKeysAtRoot) {
+      // Folding keeps a byte above 127 above 127: no symbol character, and no key begins with
+      // its key byte.
+      classes |= kLoneWordClass;
+    }
+    t.CharClasses[b] = classes;
+  }
+  FTablesValid = true;
 }

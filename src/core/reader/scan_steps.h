@@ -1,12 +1,11 @@
-// The small steps of a token scan, shared by the plain walk and the wildcard matcher. Private
-// to the tokenizer's implementation; inline, as they run for every character.
+// The small steps of the wildcard matcher's token scan. Private to the tokenizer's
+// implementation; inline, as they run for every character. (The scan with wildcards off takes
+// the same steps on locals, in scan_walk.cpp.)
 #ifndef CORVANE_READER_SCAN_STEPS_H_
 #define CORVANE_READER_SCAN_STEPS_H_
 
 #include "scroller.h"
 #include "tokenizer.h"
-
-inline bool TScroller::IsDelimiterAt(int32_t I) const { return FReader->IsDelimiter(CharAt(I)); }
 
 // One tracer step; SymProps changes only when the step ends on an entry.
 inline bool TScroller::TracerStep(char C) {
@@ -20,15 +19,6 @@ inline bool TScroller::TracerStep(char C) {
 inline std::string_view TScroller::TokenText(int32_t Last) const {
   return FText.substr(static_cast<size_t>(TokenStart) - 1,
                       static_cast<size_t>(Last - TokenStart + 1));
-}
-
-// The working entry becomes an end token; it keeps its Pos.
-inline void TScroller::ClearWork() {
-  WorkPos = FPos[5].Pos;
-  WorkText = std::string_view();
-  WorkKind = skNone;
-  WorkStructure = 0;
-  WorkProperties = nullptr;
 }
 
 // The working entry becomes a plain word ending at ScanPos.

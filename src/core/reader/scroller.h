@@ -22,57 +22,68 @@
 
 #include "dlist.h"
 #include "symbol_kind.h"
+#include "token_text.h"
+#include "tokenizer.h"
 
-class TReader;
+class TScroller;
 
-// One token.
+// One token. Text and Gap are views of the scanned text (see TTokenText), so a token stays
+// valid as long as that text does.
 struct TPosition {
   int32_t Pos = 0;            // 1-based index of the token's last character
   int32_t Structure = 0;      // Structure of the matched entry; 0 for words, numbers, end tokens
-  std::string Text;           // the token's characters as written; empty for an end token
-  std::string Gap;            // delimiters between the previous token and this one
+  TTokenText Text;            // the token's characters as written; empty for an end token
+  TTokenText Gap;             // delimiters between the previous token and this one
   TSymbolKind Kind = skNone;
   void* Properties = nullptr; // caller data of the matched entry
 };
 
-// Sets S to V, reusing S's buffer (cheaper for short texts than assign).
-inline void AssignText(std::string& S, std::string_view V) {
-  S.clear();
-  S.append(V.data(), V.size());
-}
-
-// Dest becomes a copy of Source, reusing Dest's buffers.
-inline void CopyPosition(TPosition& Dest, const TPosition& Source) {
-  Dest.Pos = Source.Pos;
-  Dest.Structure = Source.Structure;
-  AssignText(Dest.Text, Source.Text);
-  AssignText(Dest.Gap, Source.Gap);
-  Dest.Kind = Source.Kind;
-  Dest.Properties = Source.Properties;
-}
-
 // The window of six tokens: 0 the current token, 1 to 4 the next four, 5 the working entry (the
-// token after entry 4). Indexed like an array; moving the window on renumbers the entries
-// instead of copying them.
+// token after entry 4). Indexed like an array. A scroller's window is filled on demand: reading
+// an entry scans, in text order, whatever entries up to it it has not scanned yet, so what is
+// read is what a window scanned in full would hold. Moving the window on renumbers the entries
+// instead of copying them, so do not keep a reference to an entry across a move.
 class TPosList {
  public:
   static constexpr size_t Count = 6;
 
-  TPosition& operator[](size_t I) { return FItems[Slot(I)]; }
-  const TPosition& operator[](size_t I) const { return FItems[Slot(I)]; }
+  TPosList() = default;
+  // A copy is a complete window of its own (the source is filled first).
+  TPosList(const TPosList& Other);
+  TPosList& operator=(const TPosList& Other);
+
+  TPosition& operator[](size_t I) {
+    Need(I);
+    return Entry(I);
+  }
+  const TPosition& operator[](size_t I) const {
+    Need(I);
+    return FItems[Item(I)];
+  }
   static constexpr size_t size() { return Count; }
 
-  // Entry I + 1 becomes entry I for every I; the old entry 0 becomes entry 5.
-  void Rotate() { FHead = Slot(1); }
-
  private:
-  size_t Slot(size_t I) const {
-    const size_t s = FHead + I;
-    return s < Count ? s : s - Count;
+  friend class TScroller;
+
+  static constexpr uint32_t kInOrder = 0x543210;  // entry I is item I
+
+  // Entries 0 to I hold their tokens afterwards.
+  inline void Need(size_t I) const;
+  // The item behind entry I: four bits per entry in FItemOf.
+  size_t Item(size_t I) const { return (FItemOf >> (4 * I)) & 0xF; }
+  // Entry I without filling anything.
+  TPosition& Entry(size_t I) { return FItems[Item(I)]; }
+  // Entry 0 goes last, the others move down by one.
+  void RotateEntries() { FItemOf = (FItemOf >> 4) | ((FItemOf & 0xF) << 20); }
+  // Entry 1 goes last, the ones after it move down by one.
+  void DropEntryOne() {
+    FItemOf = (FItemOf & 0xF) | ((FItemOf >> 8) << 4) | (((FItemOf >> 4) & 0xF) << 20);
   }
 
   std::array<TPosition, Count> FItems;
-  size_t FHead = 0;
+  uint32_t FItemOf = kInOrder;
+  size_t FReady = Count;         // entries 0 .. FReady - 1 hold their tokens
+  TScroller* FOwner = nullptr;   // scans the missing entries; none for a complete window
 };
 
 // A saved scan state of the wildcard matcher. Pos 0 (ScanPos is never 0) means no saved state.
@@ -94,10 +105,13 @@ class TScroller : public TObject {
 
   // Scans Text from the character after StartPos and fills the window: entry 0 is the seed
   // (Pos StartPos, skNone), five tokens are scanned, then one Advance moves the seed into
-  // FCurrent. Text is not copied: the caller's text must stay alive and unchanged while the
-  // window is moved on. Nothing of the text is folded ahead of the scan, so a Start costs what
-  // its six tokens cost. A negative StartPos counts as 0. Throws std::length_error
-  // for a text longer than 2^31 - 1 bytes, as positions are 32-bit.
+  // FCurrent. The window is scanned as it is read (entry 0 at once, for number merging), and
+  // every token is cut by the reader's rules and options as they stood at this Start or at the
+  // Advance that brought the token in. Text is not copied: the caller's text must stay alive
+  // and unchanged until the next Start or the scroller's destruction, and the tokens' Text and
+  // Gap are views of it, valid while it is. A negative StartPos
+  // counts as 0. Throws std::length_error for a text longer than 2^31 - 1 bytes, as positions
+  // are 32-bit.
   void Start(std::string_view Text, int32_t StartPos);
 
   // Moves the window on by one token (entry 0 into FCurrent), scans one more token into the
@@ -109,12 +123,38 @@ class TScroller : public TObject {
   TPosList FPos;       // the window and the working entry
 
  private:
-  // --- Scan of one token into FPos[5] ---------------------------------------------------------
-  void ScanToken();
-  void ScanUntilEnd();
-  void ScanPlain();
+  friend class TPosList;
+  friend class TReader;
+
+  // --- The window ----------------------------------------------------------------------------
+  // Scans the entries that the window still owes, up to entry Last.
+  void FillWindow(size_t Last = TPosList::Count - 1);
+  // The reader is going away: scan nothing more over it.
+  void DetachReader() { FReader = nullptr; }
+  // The reader's public options that a scan reads, as they stand now.
+  void TakeOptions();
+  // Entry 0 becomes entry 5 and every other entry moves down by one / entry 1 leaves the
+  // window and the entries after it move down; the last entry is then owed.
+  void RotateWindow();
+  void DropEntryOne();
+  // Scans entry 0 when it is owed, then merges a number that it begins.
+  void MergeFirst();
+
+  // --- Scan of one token ----------------------------------------------------------------------
+  // Scans the token that follows position P (the last character of the token before it) into
+  // Work.
+  void ScanToken(TPosition& Work, int32_t P);
+  // Wildcards off: skips the gap, cuts the tokens that need no walk at once, and leaves the
+  // others to ScanWalk.
+  void ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables& Tables);
+  // Wildcards off: the token from its first character First on, walking the dictionary.
+  void ScanWalk(TPosition& Work, int32_t P, int32_t First, bool SymbolToken,
+                const TReader::TScanTables& Tables);
+  template <bool kSymbolToken>
+  void ScanRun(TPosition& Work, int32_t P, int32_t First, const TReader::TScanTables& Tables);
+  // Wildcards on: the scan through the members below (the wildcard matcher's state).
+  void ScanWildToken(TPosition& Work, int32_t P, const TReader::TScanTables& Tables);
   void ScanWild();
-  void ClearWork();
   void EmitWord();
   void TakeMatch(bool& Flag);
   // Sets the working entry to a match of the entry on which the last tracer step ended.
@@ -130,19 +170,24 @@ class TScroller : public TObject {
   void MergeNumbers();
   void ShiftMerge();
 
-  // --- Characters -----------------------------------------------------------------------------
-  char CharAt(int32_t I) const { return FText[static_cast<size_t>(I) - 1]; }
-  bool IsDelimiterAt(int32_t I) const;
+  // --- Characters (1-based) -------------------------------------------------------------------
+  uint8_t ByteAt(int32_t I) const {
+    return static_cast<uint8_t>(FText[static_cast<size_t>(I) - 1]);
+  }
+  bool IsDelimiterAt(int32_t I) const { return (FClasses[ByteAt(I)] & kDelimiter) != 0; }
   // Symbol character: the one-character key of the (folded) character is an skSymbol entry.
-  bool IsSymbolAt(int32_t I) { return (*FSymbolChars)[static_cast<uint8_t>(KeyCharAt(I))]; }
+  bool IsSymbolAt(int32_t I) {
+    const uint8_t classes = FClasses[ByteAt(I)];
+    if ((classes & kFolded) == 0) return (classes & kSymbol) != 0;
+    return (*FSymbolChars)[static_cast<uint8_t>(FoldedHighAt(static_cast<size_t>(I) - 1))];
+  }
   // The character as the dictionary sees it: folded unless the reader's CaseSensitivity. The
   // text counts as folded whole (AnsiLowerCase); ASCII folds by itself, and a byte above 127
   // is read from its maximal run of such bytes, which holds its UTF-8 sequence whole and is
-  // folded when first needed. So a Start folds only what it scans.
+  // folded when first needed. So a scan folds only what it reads.
   char KeyCharAt(int32_t I) {
-    const char c = CharAt(I);
-    if (!FFold) return c;
-    const uint8_t b = static_cast<uint8_t>(c);
+    const uint8_t b = ByteAt(I);
+    if (!FFold) return static_cast<char>(b);
     if (b < 0x80) return static_cast<char>(static_cast<unsigned>(b - 'A') < 26u ? b + 32 : b);
     return FoldedHighAt(static_cast<size_t>(I) - 1);
   }
@@ -151,29 +196,42 @@ class TScroller : public TObject {
   void AppendScanChar() { ScanText = std::string_view(ScanText.data(), ScanText.size() + 1); }
   std::string_view TokenText(int32_t Last) const;
 
+  // The reader's class bits.
+  static constexpr uint8_t kDelimiter = TReader::kDelimiterClass;
+  static constexpr uint8_t kSymbol = TReader::kSymbolClass;
+  static constexpr uint8_t kFolded = TReader::kFoldedClass;
+  static constexpr uint8_t kLoneWord = TReader::kLoneWordClass;
+  static constexpr uint8_t kLoneSymbol = TReader::kLoneSymbolClass;
+
   TReader* FReader;
   std::unique_ptr<TTracer> FTracer;
   std::string_view FText;
   int32_t FLength = 0;
 
+  // The reader's options as of the last Start or Advance.
+  bool FWildCards = false;
+  char FOrWildCard = 0;
+  char FAndWildCard = 0;
+
   // The run of bytes above 127 folded last: FText's bytes [FRunBegin, FRunEnd), lower-cased.
   std::string FFoldedRun;
   size_t FRunBegin = 0;
   size_t FRunEnd = 0;
-  // The joined text of number merging, kept to reuse its buffer.
-  std::string FJoined;
+  // The reader's case setting, fetched for each token, and its tables, for each token that the
+  // wildcard matcher scans.
   bool FFold = false;
+  const uint8_t* FClasses = nullptr;
   const std::array<bool, 256>* FSymbolChars = nullptr;
 
-  // The working entry while a token is scanned (its Text a view into FText); stored into
-  // FPos[5] when the scan ends.
+  // The working entry while the wildcard matcher scans a token (its Text a view into FText);
+  // stored into the entry being filled when the scan ends.
   int32_t WorkPos = 0;
   std::string_view WorkText;
   TSymbolKind WorkKind = skNone;
   int32_t WorkStructure = 0;
   void* WorkProperties = nullptr;
 
-  // Scan state of one ScanToken call.
+  // Scan state of the wildcard matcher's scan of one token.
   int32_t TokenStart = 0;
   int32_t ScanPos = 0;
   std::string_view ScanText;
@@ -186,5 +244,9 @@ class TScroller : public TObject {
   int32_t PatIdx = 0;
   bool StarStepped = false;
 };
+
+inline void TPosList::Need(size_t I) const {
+  if (I >= FReady) FOwner->FillWindow(I);
+}
 
 #endif  // CORVANE_READER_SCROLLER_H_

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "component.h"
 #include "symbol_kind.h"
@@ -43,7 +44,8 @@ class TReader : public TComponent {
   // delimiter table. A new reader has no delimiter and no symbol.
   explicit TReader(TComponent* AOwner);
   // Destroys the dictionary first (each entry's record through DisposeSymbol, so
-  // OnDisposeProperties still fires for caller data), then the component base.
+  // OnDisposeProperties still fires for caller data), then the component base. Scanners still
+  // over the reader scan what they owe first and are then cut off from it.
   ~TReader() override;
 
   // --- Published properties ------------------------------------------------------------------
@@ -102,19 +104,61 @@ class TReader : public TComponent {
   // Characters 0 to 32 become the only delimiters. The dictionary is not touched.
   void SetDefaultDelimiters();
   bool IsDelimiter(char C) const { return FDelimiters[static_cast<uint8_t>(C)]; }
-  void RemoveDelimiter(char C) { FDelimiters[static_cast<uint8_t>(C)] = false; }
-  void ClearDelimiters() { FDelimiters.fill(false); }
+  void RemoveDelimiter(char C);
+  void ClearDelimiters();
 
  private:
   friend class TScroller;
 
-  // The dictionary's one-character symbol test by raw key byte: true when the one-byte key B
-  // is an entry of kind skSymbol. Rebuilt lazily after any change of the dictionary.
-  const std::array<bool, 256>& SymbolChars() const {
-    if (!FSymbolCharsValid) RebuildSymbolChars();
-    return FSymbolChars;
+  // Bits of TScanTables::CharClasses.
+  static constexpr uint8_t kDelimiterClass = 1;  // a delimiter
+  static constexpr uint8_t kSymbolClass = 2;     // a symbol character (unless kFoldedClass)
+  // A byte above 127 while keys are folded and some such byte is a symbol character: whether
+  // it is one depends on its folded UTF-8 sequence, so look the folded byte up in SymbolChars.
+  static constexpr uint8_t kFoldedClass = 4;
+  // A word character whose key byte begins no key: a token that begins with it is a plain word.
+  static constexpr uint8_t kLoneWordClass = 8;
+  // A symbol character whose one-byte entry begins no longer key: a token that begins with it
+  // is that character alone, with the entry's Structure and caller data.
+  static constexpr uint8_t kLoneSymbolClass = 16;
+
+  // What a scan asks per character, rebuilt lazily after any change of the delimiters, the
+  // dictionary or the case setting.
+  struct TScanTables {
+    std::array<uint8_t, 256> CharClasses{};  // by raw byte
+    std::array<bool, 256> SymbolChars{};     // by key byte: a one-byte skSymbol entry
+    bool HighKeysAtRoot = false;             // some key begins with a byte above 127
+    // By raw byte, for kLoneSymbolClass: the entry's Structure and caller data.
+    std::array<int32_t, 256> LoneStructure{};
+    std::array<void*, 256> LoneProperties{};
+  };
+  const TScanTables& ScanTables() const {
+    if (!FTablesValid) RebuildScanTables();
+    return FTables;
   }
-  void RebuildSymbolChars() const;
+  void RebuildScanTables() const;
+
+  // Scanners over this reader fill their windows lazily; before anything that a scan reads
+  // changes (delimiters, dictionary, case setting) each one scans what it still owes, so every
+  // token reads the rules in force when the scanner's window was moved.
+  void AddScroller(TScroller* S);
+  void RemoveScroller(TScroller* S);
+  void FlushScrollers();
+  // True while the dictionary or the delimiters are being changed (a dispose handler runs
+  // inside such a change); scanners then fill their windows at once.
+  bool RulesChanging() const { return FChangeDepth > 0; }
+  // The scope of one change of the rules: on entry every scanner scans what it owes, and the
+  // scan tables count as stale from entry to exit (also when an exception passes).
+  class TRulesChange {
+   public:
+    explicit TRulesChange(TReader& Reader);
+    ~TRulesChange();
+    TRulesChange(const TRulesChange&) = delete;
+    TRulesChange& operator=(const TRulesChange&) = delete;
+
+   private:
+    TReader& FReader;
+  };
 
   void RegisterChar(char C);
   void RegisterEntry(std::string_view Word, int32_t Structure, void* Properties,
@@ -134,8 +178,10 @@ class TReader : public TComponent {
   char FDecimalChar;
   TDList* FList;
 
-  mutable bool FSymbolCharsValid = false;
-  mutable std::array<bool, 256> FSymbolChars{};
+  std::vector<TScroller*> FScrollers;
+  int32_t FChangeDepth = 0;
+  mutable bool FTablesValid = false;
+  mutable TScanTables FTables;
 };
 
 #endif  // CORVANE_READER_TOKENIZER_H_

@@ -39,6 +39,39 @@ void TScroller::NextPatIdx(std::string& OrMask, std::string& AndMask) {
   }
 }
 
+void TScroller::ScanWildToken(TPosition& Work, int32_t P, const TReader::TScanTables& Tables) {
+  FClasses = Tables.CharClasses.data();
+  FSymbolChars = &Tables.SymbolChars;
+
+  // Skip delimiters; at the end of the text the token is an end token at P.
+  int32_t next = P;  // 0-based index of the character after P
+  while (next < FLength && IsDelimiterAt(next + 1)) ++next;
+  Work = TPosition();
+  Work.Pos = P;
+  if (next >= FLength) return;
+  Work.Gap = TTokenText(FText.substr(static_cast<size_t>(P), static_cast<size_t>(next - P)));
+
+  // The working entry, cleared but for its Pos.
+  WorkPos = P;
+  WorkText = std::string_view();
+  WorkKind = skNone;
+  WorkStructure = 0;
+  WorkProperties = nullptr;
+  ScanPos = next + 1;
+  TokenStart = ScanPos;
+  SymbolToken = IsSymbolAt(ScanPos);
+  Used = false;
+  MatchLen = 0;
+  FTracer->Reset(std::string_view());
+  ScanWild();
+
+  Work.Pos = WorkPos;
+  Work.Text = TTokenText(WorkText);
+  Work.Kind = WorkKind;
+  Work.Structure = WorkStructure;
+  Work.Properties = WorkProperties;
+}
+
 void TScroller::ScanWild() {
   ScanText = FText.substr(static_cast<size_t>(ScanPos) - 1, 1);
   StarStepped = false;
@@ -55,8 +88,8 @@ void TScroller::ScanWild() {
 }
 
 bool TScroller::MatchWild(TPos Backtrack, std::string OrMask, std::string AndMask) {
-  const char star = FReader->OrWildCard;
-  const char one = FReader->AndWildCard;
+  const char star = FOrWildCard;
+  const char one = FAndWildCard;
   bool Found = false;
   TPos BeforeStep;
   TPos AfterStep;

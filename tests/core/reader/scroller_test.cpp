@@ -176,6 +176,45 @@ TEST_F(ProjectReaderTest, DictionaryChangesBetweenMovesAreFollowed) {
   EXPECT_EQ(ToTok(s.FPos[0]), W("g", 1));
 }
 
+// The window holds the tokens as the rules stood when it was moved; a later change of the
+// dictionary, the delimiters or the case setting cuts only the tokens scanned after it.
+TEST(ScrollerRulesTest, ChangesAfterAMoveLeaveItsWindowAsScanned) {
+  const std::string text = "a b+c D e f g";
+  const std::vector<Tok> window = {W("a", 1), W("b", 3, " "), S("+", 4), W("c", 5),
+                                   W("D", 7, " "), W("e", 9, " ")};
+  void (*const changes[])(TReader&) = {
+      [](TReader& r) { r.RegisterWord("e", 0, nullptr); },
+      [](TReader& r) { r.RegisterKeyword("d", 1, nullptr); },
+      [](TReader& r) { r.RemoveDelimiter(' '); },
+      [](TReader& r) { r.ClearSymbols(); },
+      [](TReader& r) { r.ApplyCaseSensitivity(true); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE("change " + std::to_string(i));
+    TReader reader(nullptr);
+    ConfigureProjectReader(reader);
+    TScroller s(&reader);
+    s.Start(text, 0);
+    changes[i](reader);
+    EXPECT_EQ(Window(s), window);
+  }
+}
+
+// A dispose handler may scan while an entry is being replaced (the old entry still in place);
+// scans after the change follow the new dictionary.
+TEST_F(ProjectReaderTest, ScanDuringAReplacementLeavesLaterScansOnTheNewEntry) {
+  int data = 0;
+  reader_.RegisterKeyword("a", 1, &data);
+  TScroller s(&reader_);
+  reader_.OnDisposeProperties = [&](TObject*, int32_t, void*) {
+    s.Start("a", 0);
+    EXPECT_EQ(ToTok(s.FPos[0]), K("a", 1));
+  };
+  reader_.RegisterWord("a", 0, nullptr);  // "a" becomes a symbol character
+  reader_.OnDisposeProperties = nullptr;
+  EXPECT_EQ(ScanAll(reader_, "xa"), (std::vector<Tok>{W("x", 1), S("a", 2)}));
+}
+
 TEST_F(ProjectReaderTest, EveryTokenSpellsTheText) {
   const std::string text = "  Var1 = %Name%;\r\n\tx->y 3.25e+7 (a,b) _c~`\xc3\xa9  ";
   std::string spelled;

@@ -1,0 +1,114 @@
+// TScroller: the scan of a token that follows the dictionary, wildcards off.
+//
+// The tracer walks the dictionary one character at a time from the token's first character.
+// A symbol token is the longest skSymbol entry that the text spells with symbol characters; a
+// word token runs to a delimiter, a symbol character or the end of the text, and carries the
+// kind of a non-symbol entry that its whole (folded) text is. The walk does not consult the
+// delimiter table: while it follows a key, a character belongs to the token whenever its class
+// is that of the token.
+#include "scroller.h"
+#include "tokenizer.h"
+
+void TScroller::ScanWalk(TPosition& Work, int32_t P, int32_t First, bool SymbolToken,
+                         const TReader::TScanTables& Tables) {
+  FTracer->Reset(std::string_view());
+  if (SymbolToken)
+    ScanRun<true>(Work, P, First, Tables);
+  else
+    ScanRun<false>(Work, P, First, Tables);
+}
+
+template <bool kSymbolToken>
+void TScroller::ScanRun(TPosition& Work, int32_t P, int32_t First,
+                        const TReader::TScanTables& Tables) {
+  // The scan state lives in locals here; the steps are those of TakeMatch and EmitWord.
+  const char* text = FText.data();
+  const uint8_t* classes = Tables.CharClasses.data();
+  const int32_t length = FLength;
+  const bool fold = FFold;
+  TTracer& tracer = *FTracer;
+  auto isSymbol = [&](int32_t i) {
+    const uint8_t c = classes[static_cast<uint8_t>(text[i - 1])];
+    if ((c & kFolded) == 0) return (c & kSymbol) != 0;
+    return Tables.SymbolChars[static_cast<uint8_t>(FoldedHighAt(static_cast<size_t>(i) - 1))];
+  };
+  bool used = false;
+  int32_t structure = 0;
+  void* data = nullptr;  // the record of the entry on which the last step ended
+  auto step = [&](int32_t i) {
+    const uint8_t b = static_cast<uint8_t>(text[i - 1]);
+    char key = static_cast<char>(b);
+    if (fold) {
+      if (b < 0x80)
+        key = static_cast<char>(static_cast<unsigned>(b - 'A') < 26u ? b + 32 : b);
+      else if (i == First && !Tables.HighKeysAtRoot)
+        return false;  // a folded byte above 127 stays above 127: no key begins with it
+      else
+        key = FoldedHighAt(static_cast<size_t>(i) - 1);
+    }
+    return tracer.Step(key, used, structure, data);
+  };
+
+  // The token taken so far: its last character (0: none), kind, Structure and caller data.
+  int32_t last = 0;
+  TSymbolKind kind = skNone;
+  int32_t lastStructure = 0;
+  void* properties = nullptr;
+  int32_t pos = First;
+  // The walk: each character steps the tracer while the dictionary follows the text. It ends
+  // the token when a character of the other class continues a key, or at the end of the text.
+  bool endedInWalk = false;
+  for (bool stepped = step(pos); stepped; stepped = step(pos)) {
+    if (isSymbol(pos) != kSymbolToken) {  // this character is no part of the token
+      endedInWalk = true;
+      break;
+    }
+    const TSymProperties* record = static_cast<const TSymProperties*>(data);
+    // Without wildcards every match lies further on than the last, so a symbol token's
+    // "longer than its last match" always holds.
+    if (used && (record->Kind == skSymbol) == kSymbolToken) {
+      last = pos;
+      kind = record->Kind;
+      lastStructure = structure;
+      properties = record->Properties;
+    } else if (!kSymbolToken) {
+      last = pos;  // a plain word so far
+      kind = skWord;
+      lastStructure = 0;
+      properties = nullptr;
+    }
+    if (++pos > length) {
+      endedInWalk = true;
+      break;
+    }
+  }
+  // Off the dictionary: a symbol token has its match; a word takes every character up to a
+  // symbol character, a delimiter or the end, as one word emitted at its last character.
+  if (!kSymbolToken && !endedInWalk) {
+    int32_t end = pos;
+    while (end <= length) {
+      const uint8_t c = classes[static_cast<uint8_t>(text[end - 1])];
+      if ((c & (kDelimiter | kSymbol | kFolded)) != 0 &&
+          ((c & (kDelimiter | kSymbol)) != 0 || isSymbol(end)))
+        break;
+      ++end;
+    }
+    if (end != pos) {
+      last = end - 1;
+      kind = skWord;
+      lastStructure = 0;
+      properties = nullptr;
+    }
+  }
+  if (last == 0) {  // nothing taken: an end token at P, with the gap
+    Work.Pos = P;
+    Work.Text = TTokenText();
+  } else {
+    Work.Pos = last;
+    Work.Text =
+        TTokenText(std::string_view(text + First - 1, static_cast<size_t>(last - First + 1)));
+  }
+  Work.Kind = kind;
+  Work.Structure = lastStructure;
+  Work.Properties = properties;
+}
