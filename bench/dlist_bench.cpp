@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dlist.h"
+#include "text_cell.h"
 #include "file_services.h"
 
 namespace {
@@ -114,18 +115,7 @@ std::string Dir() {
 }
 
 void BindCells(TDList& List) {
-  List.OnDisposeStructure = [](TObject*, int32_t s, void* p) {
-    if (s == 1) delete static_cast<std::string*>(p);
-  };
-  List.OnSaveStructure = [](TObject*, int32_t s, void* p, int32_t h, int32_t) {
-    if (s == 1) WriteString(h, *static_cast<std::string*>(p));
-  };
-  List.OnLoadStructure = [](TObject*, int32_t s, void*& p, int32_t h, int32_t) {
-    if (s != 1) return;
-    auto* cell = new std::string;
-    ReadString(h, *cell);
-    p = cell;
-  };
+  BindTextCellEvents(List);
 }
 
 TDList& Project() {

@@ -116,20 +116,10 @@ void EnsureApp() {
 
 // The forms of the opening benchmarks, made once.
 void EnsureForms() {
-  if (MainForm != nullptr) return;
-  MainForm = new TMainForm;
-  AddWordForm = new TAddWordForm;
-  AboutBox = new TAboutBox;
+  if (MainForm == nullptr) CreateForms();
 }
 
-void DestroyForms() {
-  delete AboutBox;
-  AboutBox = nullptr;
-  delete AddWordForm;
-  AddWordForm = nullptr;
-  delete MainForm;
-  MainForm = nullptr;
-}
+void DestroyForms() { FreeForms(); }
 
 // The child modes of the program-start benchmarks: the first parameter names what the new
 // process shows; it writes one byte to the descriptor in kShownFdVariable once it is exposed.

@@ -11,24 +11,14 @@
 #include <string>
 
 #include "dlist.h"
+#include "text_cell.h"
 #include "file_services.h"
 
 namespace {
 
 void BindCells(TDList& List) {
   List.Separator = '~';
-  List.OnDisposeStructure = [](TObject*, int32_t s, void* p) {
-    if (s == 1) delete static_cast<std::string*>(p);
-  };
-  List.OnSaveStructure = [](TObject*, int32_t s, void* p, int32_t h, int32_t) {
-    if (s == 1) WriteString(h, *static_cast<std::string*>(p));
-  };
-  List.OnLoadStructure = [](TObject*, int32_t s, void*& p, int32_t h, int32_t) {
-    if (s != 1) return;
-    auto* cell = new std::string;
-    ReadString(h, *cell);
-    p = cell;
-  };
+  BindTextCellEvents(List);
 }
 
 // A directory of this run, removed at exit. Plain storage: it must outlive static destructors.
