@@ -19,6 +19,7 @@
 #include "page_builder.h"
 #include "project_keys.h"
 #include "project_reader.h"
+#include "ratio_reporter.h"
 #include "reader.h"
 #include "text_cell.h"
 
@@ -162,26 +163,6 @@ BENCHMARK(BM_CopyPieces)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_Build)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildDensePercent)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildAll)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-// Keeps each run's real time per iteration, by name, beside the usual console table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) seconds_[run.benchmark_name()] =
-          run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  // Ratio of two runs' times, or 0 when either did not run.
-  double Ratio(const std::string& a, const std::string& b) const {
-    auto x = seconds_.find(a), y = seconds_.find(b);
-    return x == seconds_.end() || y == seconds_.end() || y->second == 0 ? 0
-                                                                         : x->second / y->second;
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "dlist.h"
 #include "text_cell.h"
 #include "file_services.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -229,42 +230,24 @@ BENCHMARK(BM_LoadTDList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadRawFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Console output plus the real time of each run, in nanoseconds, for the ratios.
-class Collector : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration) {
-        ns[r.benchmark_name()] =
-            r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-            benchmark::GetTimeUnitMultiplier(r.time_unit);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Get(const std::string& name) const {
-    auto it = ns.find(name);
-    return it == ns.end() ? 0 : it->second;
-  }
-  std::map<std::string, double> ns;
-};
-
-void PrintRatios(const Collector& c) {
+// Prints the per-operation times, the ratios to the baselines and the stores' sizes.
+void PrintRatios(const RatioReporter& r) {
+  auto ns = [&r](const std::string& name) { return r.Seconds(name) * 1e9; };
   const std::string map = "<std::map<std::string, Entry>>";
   const std::string umap = "<std::unordered_map<std::string, Entry>>";
   std::printf("\n--- Keyed store, %d project-shaped keys ---\n", kEntries);
   for (const char* op : {"Find", "Add"}) {
-    const double t = c.Get(std::string("BM_") + op + "TDList") / kEntries;
-    const double m = c.Get(std::string("BM_") + op + "Map" + map) / kEntries;
-    const double u = c.Get(std::string("BM_") + op + "Map" + umap) / kEntries;
+    const double t = ns(std::string("BM_") + op + "TDList") / kEntries;
+    const double m = ns(std::string("BM_") + op + "Map" + map) / kEntries;
+    const double u = ns(std::string("BM_") + op + "Map" + umap) / kEntries;
     if (t == 0 || m == 0 || u == 0) continue;
     std::printf("%-5s ns/op: TDList %.1f, std::map %.1f, unordered_map %.1f; TDList/map %.2f, "
                 "TDList/unordered_map %.2f\n",
                 op, t, m, u, t / m, t / u);
   }
-  const double save = c.Get("BM_SaveTDList/real_time"), saveRaw = c.Get("BM_SaveRaw/real_time");
-  const double load = c.Get("BM_LoadTDList/real_time"), loadRaw = c.Get("BM_LoadRaw/real_time");
-  const double loadFresh = c.Get("BM_LoadRawFresh/real_time");
+  const double save = ns("BM_SaveTDList/real_time"), saveRaw = ns("BM_SaveRaw/real_time");
+  const double load = ns("BM_LoadTDList/real_time"), loadRaw = ns("BM_LoadRaw/real_time");
+  const double loadFresh = ns("BM_LoadRawFresh/real_time");
   if (save > 0 && saveRaw > 0) {
     std::printf("Save %.1f ms vs one write + fsync %.1f ms: ratio %.2f (goal <= 3)\n", save / 1e6,
                 saveRaw / 1e6, save / saveRaw);
@@ -296,9 +279,9 @@ void PrintRatios(const Collector& c) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Collector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  PrintRatios(collector);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintRatios(reporter);
   benchmark::Shutdown();
   std::error_code ec;
   std::filesystem::remove_all(Dir(), ec);

@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "export_lines.h"
 #include "main_form.h"
 #include "project_keys.h"
+#include "ratio_reporter.h"
 #include "text_cell.h"
 
 namespace {
@@ -110,27 +110,6 @@ void BM_ui_ExportAll(benchmark::State& State) {
 }
 BENCHMARK(BM_ui_ExportAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
 
-// Keeps each benchmark's median real time, by name, beside the usual console table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& R : Runs)
-      if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median")
-        FSeconds[R.run_name.function_name] = R.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  // Median time of A over median time of B (0 when either did not run).
-  double Ratio(const std::string& A, const std::string& B) const {
-    const auto TA = FSeconds.find(A);
-    const auto TB = FSeconds.find(B);
-    if (TA == FSeconds.end() || TB == FSeconds.end() || TB->second == 0) return 0;
-    return TA->second / TB->second;
-  }
-
- private:
-  std::map<std::string, double> FSeconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +126,8 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(OutDir());
   std::printf("\nExport All of %d pages of 10 KB / plain writes of the same bytes (medians): "
               "%5.2f (goal 1.5)\n",
-              kPages, Reporter.Ratio("BM_ui_ExportAll", "BM_ui_PlainWrites"));
+              kPages, Reporter.Ratio("BM_ui_ExportAll/iterations:1/repeats:7/real_time",
+                                     "BM_ui_PlainWrites/iterations:1/repeats:7/real_time"));
   benchmark::Shutdown();
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "qt_text.h"
+#include "ratio_reporter.h"
 #include "rich_edit.h"
 
 namespace {
@@ -74,16 +75,6 @@ void RichEditTextBench(benchmark::State& State) {
   for (auto _ : State) benchmark::DoNotOptimize(Memo->Text());
 }
 
-// Keeps each run's time per iteration for the ratios.
-class Collector : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& R : Runs) Times[R.benchmark_name()] = R.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  std::map<std::string, double> Times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,13 +95,13 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("RichEditText/unedited", RichEditTextBench)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
-  Collector Reporter;
+  RatioReporter Reporter;
   benchmark::RunSpecifiedBenchmarks(&Reporter);
 
   auto Ratio = [&](const std::string& Ours, const std::string& Base) {
-    if (Reporter.Times.count(Ours) && Reporter.Times.count(Base))
+    if (Reporter.Has(Ours) && Reporter.Has(Base))
       std::printf("%-24s / %-20s = %.2f\n", Ours.c_str(), Base.c_str(),
-                  Reporter.Times[Ours] / Reporter.Times[Base]);
+                  Reporter.Ratio(Ours, Base));
   };
   std::printf("\nRatios (ours / Qt's own conversion of the same 100 MB; 'latin1' is no UTF-8, so\n"
               "Qt's figures there are for a lossy conversion):\n");

@@ -29,7 +29,6 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,7 @@
 #include "list_controls.h"
 #include "main_form.h"
 #include "project_keys.h"
+#include "ratio_reporter.h"
 #include "text_cell.h"
 
 namespace {
@@ -256,26 +256,6 @@ void BM_ui_OpenProject(benchmark::State& State) {
                           static_cast<int64_t>(std::filesystem::file_size(ProjectPath())));
 }
 BENCHMARK(BM_ui_OpenProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// Keeps each run's real time per iteration, by name, beside the usual console table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& R : Runs)
-      if (R.run_type == Run::RT_Iteration) FSeconds[R.benchmark_name()] = R.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  // Time of A over time of B (0 when either did not run).
-  double Ratio(const std::string& A, const std::string& B) const {
-    const auto TA = FSeconds.find(A);
-    const auto TB = FSeconds.find(B);
-    if (TA == FSeconds.end() || TB == FSeconds.end() || TB->second == 0) return 0;
-    return TA->second / TB->second;
-  }
-
- private:
-  std::map<std::string, double> FSeconds;
-};
 
 }  // namespace
 
