@@ -1,7 +1,6 @@
 #include "export_lines.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "dlist.h"
 #include "file_path.h"
@@ -47,16 +46,6 @@ std::string StoredText(const TDList& store, std::string_view key) {
   return cell != nullptr ? *cell : std::string();
 }
 
-bool WriteAll(int32_t handle, std::string_view bytes) {
-  constexpr size_t kChunk = std::numeric_limits<int32_t>::max() / 2;
-  while (!bytes.empty()) {
-    int32_t count = static_cast<int32_t>(bytes.size() < kChunk ? bytes.size() : kChunk);
-    if (FileWrite(handle, bytes.data(), count) != count) return false;
-    bytes.remove_prefix(static_cast<size_t>(count));
-  }
-  return true;
-}
-
 }  // namespace
 
 std::vector<std::string> ExportLines(std::string_view Text) {
@@ -77,11 +66,26 @@ std::string ExportFileText(std::string_view Text) {
 }
 
 bool WriteExportFile(const std::string& Path, std::string_view Text) {
-  int32_t handle = FileCreate(Path);
+  return WriteExportBytes(Path, ExportFileText(Text));
+}
+
+std::string JoinExportLines(const std::vector<std::string>& Lines) {
+  size_t size = 0;
+  for (const std::string& line : Lines) size += line.size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const std::string& line : Lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+bool WriteExportBytes(const std::string& Path, std::string_view Bytes) {
+  const int32_t handle = FileCreate(Path);
   if (handle == kInvalidHandle) return false;
-  bool written = WriteAll(handle, ExportFileText(Text));
-  bool closed = FileClose(handle);
-  return written && closed;
+  const bool written = FileWriteAll(handle, Bytes);
+  return FileClose(handle) && written;
 }
 
 std::string PageOutputPath(const TDList& Store, std::string_view Page) {

@@ -19,6 +19,13 @@ std::vector<std::string> ExportLines(std::string_view Text);
 // The bytes of the exported file: every line of Text followed by CR LF.
 std::string ExportFileText(std::string_view Text);
 
+// The bytes of the exported file from its lines: every line followed by CR LF.
+std::string JoinExportLines(const std::vector<std::string>& Lines);
+
+// Creates (or empties) Path and writes Bytes to it. True when the file was created and every
+// byte reached it; false on any failure, which may leave a partial file.
+bool WriteExportBytes(const std::string& Path, std::string_view Bytes);
+
 // Creates (or empties) Path and writes ExportFileText(Text) to it. True when the file was
 // created and every byte reached it; false on any failure, which may leave a partial file.
 bool WriteExportFile(const std::string& Path, std::string_view Text);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -171,6 +172,16 @@ int32_t FileWrite(int32_t Handle, const void* Buffer, int32_t Count) {
   std::memcpy(file->buffer.get() + file->end, data, size);
   file->end += size;
   return Count;
+}
+
+bool FileWriteAll(int32_t Handle, std::string_view Bytes) {
+  constexpr size_t kMaxCount = size_t{1} << 30;
+  while (!Bytes.empty()) {
+    const int32_t count = static_cast<int32_t>(std::min(Bytes.size(), kMaxCount));
+    if (FileWrite(Handle, Bytes.data(), count) != count) return false;
+    Bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  return true;
 }
 
 int64_t FileRemaining(int32_t Handle) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 constexpr int32_t kInvalidHandle = -1;
 
@@ -30,6 +31,9 @@ int32_t FileRead(int32_t Handle, void* Buffer, int32_t Count);
 // Writes Count bytes; returns Count, or -1 on an error (the handle then stays failed: every
 // later write, sync and close of it fails too).
 int32_t FileWrite(int32_t Handle, const void* Buffer, int32_t Count);
+
+// Writes all of Bytes, in as many FileWrite calls as a 32-bit count needs. True on success.
+bool FileWriteAll(int32_t Handle, std::string_view Bytes);
 
 // Bytes from the read position to the end of a file open for reading; -1 for other handles.
 int64_t FileRemaining(int32_t Handle);

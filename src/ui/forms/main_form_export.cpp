@@ -14,7 +14,6 @@
 #include "directory_edit.h"
 #include "dlist.h"
 #include "export_lines.h"
-#include "file_services.h"
 #include "filename_edit.h"
 #include "import_name.h"
 #include "main_form.h"
@@ -25,30 +24,6 @@
 #include "text_cell.h"
 
 namespace {
-
-// Creates (or empties) Path and writes every line of Lines followed by CR LF. True when the
-// file was created and every byte reached it.
-bool SaveLinesToFile(const std::vector<std::string>& Lines, const std::string& Path) {
-  size_t Size = 0;
-  for (const std::string& Line : Lines) Size += Line.size() + 2;
-  std::string Bytes;
-  Bytes.reserve(Size);
-  for (const std::string& Line : Lines) {
-    Bytes += Line;
-    Bytes += "\r\n";
-  }
-  const int32_t Handle = FileCreate(Path);
-  if (Handle == kInvalidHandle) return false;
-  bool Written = true;
-  std::string_view Rest = Bytes;
-  while (Written && !Rest.empty()) {
-    constexpr size_t kChunk = size_t{1} << 30;
-    const int32_t Count = static_cast<int32_t>(Rest.size() < kChunk ? Rest.size() : kChunk);
-    Written = FileWrite(Handle, Rest.data(), Count) == Count;
-    Rest.remove_prefix(static_cast<size_t>(Count));
-  }
-  return FileClose(Handle) && Written;
-}
 
 // Sets ExportList for the lifetime of this object, and clears it again on every path.
 class TExportListScope {
@@ -111,7 +86,7 @@ void TMainForm::ExportStep(const std::string& Str, int32_t Structure, void* Prop
   const std::string Path = PageOutputPath(*DList1, ExtractKeyName(Str));
   bool Written = false;
   try {
-    Written = SaveLinesToFile(*ExportList, Path);
+    Written = WriteExportBytes(Path, JoinExportLines(*ExportList));
   } catch (...) {
     Written = false;
   }

@@ -39,15 +39,6 @@ class HandleCloser {
   int32_t FHandle;
 };
 
-bool WriteAll(int32_t Handle, std::string_view Bytes) {
-  while (!Bytes.empty()) {
-    const int32_t Count = static_cast<int32_t>(std::min<size_t>(Bytes.size(), kChunk));
-    if (FileWrite(Handle, Bytes.data(), Count) != Count) return false;
-    Bytes.remove_prefix(static_cast<size_t>(Count));
-  }
-  return true;
-}
-
 // Whether FileName can be made a file by writing it: no name, a directory or an existing file
 // that may not be written cannot (replacing the latter by rename would bypass its protection).
 bool CanCreate(const std::string& FileName) {
@@ -83,7 +74,7 @@ void WriteFileBytes(const std::string& FileName, std::string_view Bytes) {
   const int32_t Handle = FileCreateTemp(FileName, TempName);
   if (Handle == kInvalidHandle) throw EFCreateError(FileName);
   HandleCloser Closer(Handle);
-  const bool Written = WriteAll(Handle, Bytes) && FileSync(Handle);
+  const bool Written = FileWriteAll(Handle, Bytes) && FileSync(Handle);
   if (!Closer.Close() || !Written || !RenameFile(TempName, FileName)) {
     DeleteFile(TempName);
     throw EInOutError("Cannot write file " + FileName);
