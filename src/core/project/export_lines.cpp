@@ -65,10 +65,6 @@ std::string ExportFileText(std::string_view Text) {
   return bytes;
 }
 
-bool WriteExportFile(const std::string& Path, std::string_view Text) {
-  return WriteExportBytes(Path, ExportFileText(Text));
-}
-
 std::string JoinExportLines(const std::vector<std::string>& Lines) {
   size_t size = 0;
   for (const std::string& line : Lines) size += line.size() + 2;

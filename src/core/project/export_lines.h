@@ -26,10 +26,6 @@ std::string JoinExportLines(const std::vector<std::string>& Lines);
 // byte reached it; false on any failure, which may leave a partial file.
 bool WriteExportBytes(const std::string& Path, std::string_view Bytes);
 
-// Creates (or empties) Path and writes ExportFileText(Text) to it. True when the file was
-// created and every byte reached it; false on any failure, which may leave a partial file.
-bool WriteExportFile(const std::string& Path, std::string_view Text);
-
 // The output path of page Page (a stored, upper-cased name): MakeFilePath of the text under
 // "Page~FNE1~" + Page and the text under "DE1", each taken as "" when the entry is missing or
 // has no text cell.

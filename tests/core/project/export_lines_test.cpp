@@ -62,6 +62,11 @@ class WriteExportFileTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
+  // The way Export All writes a page: its lines, each followed by CR LF.
+  static bool WriteExportFile(const std::string& path, std::string_view text) {
+    return WriteExportBytes(path, JoinExportLines(ExportLines(text)));
+  }
+
   std::filesystem::path dir_;
 };
 
