@@ -8,9 +8,7 @@
 
 namespace {
 
-// Looks variables up by name, building their keys in one buffer that starts with "Var~". An
-// ASCII name is upper-cased in place, as AnsiUpperCase would do it; any other goes through
-// AnsiUpperCase.
+// Looks variables up by name, building their keys in one buffer that starts with "Var~".
 class VariableFinder {
  public:
   explicit VariableFinder(const TDList& store) : store_(store), key_(kVarPrefix) {}
@@ -18,16 +16,7 @@ class VariableFinder {
   const TTextCell* Find(std::string_view name) {
     key_.resize(kVarPrefix.size());
     key_.append(name);
-    char* upper = key_.data() + kVarPrefix.size();
-    for (size_t i = 0, n = name.size(); i < n; ++i) {
-      const unsigned char c = static_cast<unsigned char>(upper[i]);
-      if (c >= 0x80) {
-        key_.resize(kVarPrefix.size());
-        key_.append(AnsiUpperCase(name));
-        break;
-      }
-      upper[i] = static_cast<char>(c - (static_cast<unsigned>(c - 'a') < 26u ? 32 : 0));
-    }
+    AnsiUpperCaseInPlace(key_, kVarPrefix.size());
     return FindTextCell(store_, key_);
   }
 

@@ -9,9 +9,9 @@ enum class Direction { kUpper, kLower };
 
 size_t EncodedLength(UChar32 c) { return static_cast<size_t>(U8_LENGTH(c)); }
 
-void MapInPlace(std::string& s, Direction direction) {
+void MapInPlace(std::string& s, size_t from, Direction direction) {
   const size_t n = s.size();
-  size_t i = 0;
+  size_t i = from;
   while (i < n) {
     unsigned char b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) {
@@ -74,13 +74,15 @@ size_t Utf8SequenceLength(std::string_view S, size_t Index) {
 
 std::string AnsiUpperCase(std::string_view S) {
   std::string result(S);
-  MapInPlace(result, Direction::kUpper);
+  MapInPlace(result, 0, Direction::kUpper);
   return result;
 }
 
+void AnsiUpperCaseInPlace(std::string& S, size_t From) { MapInPlace(S, From, Direction::kUpper); }
+
 std::string AnsiLowerCase(std::string_view S) {
   std::string result(S);
-  MapInPlace(result, Direction::kLower);
+  MapInPlace(result, 0, Direction::kLower);
   return result;
 }
 

@@ -13,6 +13,8 @@
 
 std::string AnsiUpperCase(std::string_view S);
 std::string AnsiLowerCase(std::string_view S);
+// AnsiUpperCase of S from byte From on, in place (no allocation); From must start a character.
+void AnsiUpperCaseInPlace(std::string& S, size_t From = 0);
 // Case-insensitive equality through AnsiUpperCase.
 bool SameText(std::string_view A, std::string_view B);
 

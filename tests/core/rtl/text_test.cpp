@@ -65,3 +65,16 @@ TEST(TextTest, SameTextFoldsCase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextTest, UpperCaseInPlaceFromAnOffset) {
+  std::string s = "Var~na\xC3\xAFve\xFF";
+  AnsiUpperCaseInPlace(s, 4);
+  EXPECT_EQ(s, "Var~NA\xC3\x8FVE\xFF");
+  std::string t = "abc";
+  AnsiUpperCaseInPlace(t);
+  EXPECT_EQ(t, AnsiUpperCase("abc"));
+}
+
+}  // namespace
