@@ -12,18 +12,14 @@
 
 #include "project_reader.h"
 #include "reader.h"
+#include "reader_fuzz_input.h"
 
 namespace {
 
-constexpr size_t kMaxText = 256;
-constexpr size_t kMaxWord = 8;
-
-// Bytes words and texts are made of: letters, digits, signs, blanks, line ends, the default
-// wildcard characters, and an occasional arbitrary byte.
+// Bytes words and texts are made of: the alphabet, and an occasional arbitrary byte.
 char PickChar(FuzzedDataProvider& in) {
-  static constexpr std::string_view kAlphabet = "aAbBeE019.,+-<>=%;'_ \t\r\n~`";
   const uint8_t pick = in.ConsumeIntegral<uint8_t>();
-  if (pick < 224) return kAlphabet[pick % kAlphabet.size()];
+  if (pick < kEscapePick) return kReaderAlphabet[pick % kReaderAlphabet.size()];
   return static_cast<char>(in.ConsumeIntegral<uint8_t>());
 }
 
@@ -54,9 +50,9 @@ void Configure(FuzzedDataProvider& in, TReader& reader) {
     switch (in.ConsumeIntegralInRange<int>(0, 6)) {
       case 0: reader.RemoveDelimiter(PickChar(in)); break;
       case 1: reader.RegisterSigns(); break;
-      case 2: reader.DeleteSymbol(PickWord(in, kMaxWord)); break;
-      case 3: reader.RegisterKeyword(PickWord(in, kMaxWord), i, nullptr); break;
-      default: reader.RegisterWord(PickWord(in, kMaxWord), i, nullptr); break;
+      case 2: reader.DeleteSymbol(PickWord(in, kReaderMaxWord)); break;
+      case 3: reader.RegisterKeyword(PickWord(in, kReaderMaxWord), i, nullptr); break;
+      default: reader.RegisterWord(PickWord(in, kReaderMaxWord), i, nullptr); break;
     }
   }
 }
@@ -98,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Configure(in, reader);
   const int32_t startPos = in.ConsumeIntegralInRange<int32_t>(0, 3);
   std::string text;
-  while (text.size() < kMaxText && in.remaining_bytes() > 0) text += PickChar(in);
+  while (text.size() < kReaderMaxText && in.remaining_bytes() > 0) text += PickChar(in);
 
   TScroller scroller(&reader);
   scroller.Start(text, startPos);
