@@ -313,7 +313,8 @@ void ExportTest::exportPageWriteFailure() {
   F->SavePage1Click(F->SavePage1);
   QCOMPARE(Script.Pending(), 0);
   QCOMPARE(Seen.Caption, QString("Error"));
-  QCOMPARE(Seen.Text, "Cannot create file " + FDir->path() + "/missing/page.txt");
+  QCOMPARE(Seen.Text,
+           "Cannot create file " + FDir->path() + "/missing/page.txt: No such file or directory");
   QVERIFY(!QDir(Path("missing")).exists());
   QCOMPARE(F->Memo3->Text(), std::string("stored"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("stored"));
