@@ -253,6 +253,7 @@ void SafeWrite::MakeBackup(std::string& Kept) {
   struct stat b;
   const bool present = ::lstat(backup.c_str(), &b) == 0;
   if (present && SameFile(b, st_)) return;
+  if (present && S_ISDIR(b.st_mode)) throw EFCreateError(backup, EISDIR);
   if (present) {
     Kept = NewTempName();
     if (::rename(backup.c_str(), Kept.c_str()) != 0) {
