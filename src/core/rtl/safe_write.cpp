@@ -118,7 +118,10 @@ bool SingleLink(const struct stat& St, const std::string& Backup) {
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 SafeWrite::SafeWrite(const std::string& FileName, BackupMode Backup)
-    : name_(FileName), backup_(Backup) {
+    : SafeWrite(FileName, Backup, nullptr) {}
+
+SafeWrite::SafeWrite(const std::string& FileName, BackupMode Backup, const struct stat* Like)
+    : name_(FileName), backup_(Backup), like_(Like) {
   IgnoreFileSizeSignal();
   try {
     Prepare();
@@ -158,13 +161,15 @@ void SafeWrite::Prepare() {
   BeginInPlace();
 }
 
-// Creates the temporary file with the target's owner and mode. False, with nothing left
-// behind, when the owner cannot be given to it.
+// Creates the temporary file with the owner and mode of the target (of Like, when given: the
+// owner where allowed). False, with nothing left behind, when the target's owner cannot be
+// given to it.
 bool SafeWrite::OpenTemp() {
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
     temp_ = NewTempName();
-    fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists_ ? 0600 : 0666);
+    fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                exists_ || like_ != nullptr ? 0600 : 0666);
     if (fd < 0 && (errno != EEXIST || attempt == 100)) {
       const int error = errno;
       temp_.clear();
@@ -173,16 +178,16 @@ bool SafeWrite::OpenTemp() {
   }
   handle_.Reset(FileAttach(fd));
   if (!handle_.IsOpen()) throw EFCreateError(name_, EMFILE);
-  if (!exists_) return true;
+  const struct stat* keep = like_ != nullptr ? like_ : exists_ ? &st_ : nullptr;
+  if (keep == nullptr) return true;
   struct stat own;
   if (::fstat(fd, &own) != 0) throw EFCreateError(name_, errno);
-  if ((own.st_uid != st_.st_uid || own.st_gid != st_.st_gid) &&
-      ::fchown(fd, st_.st_uid, st_.st_gid) != 0) {
+  if ((own.st_uid != keep->st_uid || own.st_gid != keep->st_gid) &&
+      ::fchown(fd, keep->st_uid, keep->st_gid) != 0 && keep == &st_) {
     Abandon();
-    temp_.clear();
     return false;
   }
-  if (::fchmod(fd, st_.st_mode & 07777) != 0) throw EFCreateError(name_, errno);
+  if (::fchmod(fd, keep->st_mode & 07777) != 0) throw EFCreateError(name_, errno);
   return true;
 }
 
@@ -284,7 +289,7 @@ void SafeWrite::WriteBackupCopy(std::string_view Bytes) const {
   if (::lstat(backup.c_str(), &b) == 0 && SameFile(b, st_) && ::unlink(backup.c_str()) != 0) {
     throw EFCreateError(backup, errno);
   }
-  SafeWrite copy(backup, kNoBackup);
+  SafeWrite copy(backup, kNoBackup, &st_);
   if (!FileWriteAll(copy.Handle(), Bytes)) throw EInOutError("write", backup, errno);
   copy.Commit();
 }

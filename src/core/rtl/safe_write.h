@@ -59,6 +59,8 @@ class SafeWrite {
   void Commit();
 
  private:
+  // A new file gets the owner (where allowed) and mode of Like, when given.
+  SafeWrite(const std::string& FileName, BackupMode Backup, const struct stat* Like);
   void Prepare();
   bool OpenTemp();
   void BeginInPlace();
@@ -76,6 +78,7 @@ class SafeWrite {
   std::string dir_;   // its folder with a trailing '/', or "" for the current one
   std::string tag_;   // temporary names' part for this file
   BackupMode backup_;
+  const struct stat* like_;
   bool exists_ = false;
   struct stat st_ {};
   bool in_place_ = false;

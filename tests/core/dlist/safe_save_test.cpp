@@ -135,6 +135,7 @@ class TargetTest : public ::testing::TestWithParam<TargetCase> {
       case Kind::kHardLink:
         real = name = top + "/p.cvw";
         WriteAll(real, "old");
+        chmod(real.c_str(), 0600);  // a private file's backup copy stays private
         fs::create_hard_link(real, top + "/other.cvw");
         break;
       case Kind::kReadOnlyFile:
@@ -200,6 +201,10 @@ TEST_P(TargetTest, WritesThroughOrFailsLeavingTheFileAsItWas) {
         EXPECT_EQ(Inode(real), inode);
         if (c.save) {
           EXPECT_NE(Inode(backup), inode);  // a copy, not a link
+          struct stat b {};
+          stat(backup.c_str(), &b);
+          EXPECT_EQ(b.st_mode & 07777, 0600u);
+          EXPECT_EQ(b.st_uid, geteuid() == 0 ? kNobody : geteuid());
         }
         EXPECT_EQ(fs::hard_link_count(real), 2u);
         break;
