@@ -18,8 +18,9 @@
 //    else fails before any file is touched;
 //  - where a rename cannot keep what the file is (more than one hard link, an owner or group
 //    the process cannot give a new file, a folder that is not writable), the content is written
-//    into the file itself, after the backup copy (then a real copy) is complete, and synced;
-//    when that fails, the old content is written back.
+//    into the file itself, after the backup copy (then a real copy, with the file's mode and,
+//    where allowed, its owner) is complete, and synced; when that fails, the old content is
+//    written back.
 //
 // Leaving the scope without a successful Commit (a failure, an exception of the writer)
 // removes the temporary file and leaves the target and its backup as they were. Temporary files
