@@ -467,6 +467,8 @@ TEST(SaveKillTest, ReaderNeverFindsTheProjectMissing) {
   EXPECT_EQ(missing, 0);
   EXPECT_EQ(damaged, 0);
   EXPECT_EQ(WholeVersion(name), 300);
+  std::printf("[ reader ] %d opens during 300 saves: %d missing, %d not whole\n", reads, missing,
+              damaged);
 }
 
 }  // namespace
