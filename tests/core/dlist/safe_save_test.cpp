@@ -316,13 +316,15 @@ TEST(SafeSaveTest, FailedFinalRenameKeepsFileAndOlderBackup) {
   EXPECT_EQ(Leftovers(dir.Path()), "");
 }
 
-// With the signal at its default, a write past the limit fails with its error.
+// With the signal at its default, a write past the limit fails with its error. A file written
+// into (it has a second hard link) gets its old content back.
 TEST(SafeSaveTest, FileSizeLimitIsAnErrorNotTheEnd) {
   TempDir dir;
   const std::string big(20000, 'x');
-  for (bool save : {true, false}) {
-    const std::string name = dir.File(save ? "p.cvw" : "page.htm");
+  for (const auto& [save, linked] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+    const std::string name = dir.File(std::string(save ? "p" : "page") + (linked ? "-linked" : ""));
     WriteAll(name, "old");
+    if (linked) fs::create_hard_link(name, name + ".link");
     const std::string result = InChild(
         [&] {
           signal(SIGXFSZ, SIG_DFL);
@@ -338,6 +340,7 @@ TEST(SafeSaveTest, FileSizeLimitIsAnErrorNotTheEnd) {
         /*Unprivileged=*/false);
     EXPECT_EQ(result, "throw: Cannot write file " + name + ": File too large");
     EXPECT_EQ(ReadAll(name), "old");
+    EXPECT_EQ(fs::hard_link_count(name), linked ? 2u : 1u);
   }
   EXPECT_EQ(Leftovers(dir.Path()), "");
 }
