@@ -294,8 +294,8 @@ void FileCommandsTest::failedSaveKeepsModified_data() {
   QTest::newRow("Save As") << true;
 }
 
-// The folder cannot hold the file (its "folder" is a file): an error box names the file, the
-// project stays modified, nothing is written.
+// The folder cannot hold the file (its "folder" is a file): an error box names the file and the
+// reason, the project stays modified, nothing is written.
 void FileCommandsTest::failedSaveKeepsModified() {
   QFETCH(bool, saveAs);
   WriteAll(Path("blocker"), "x");
@@ -325,7 +325,7 @@ void FileCommandsTest::failedSaveKeepsModified() {
   if (Script.Pending() == 1) QSKIP("the save dialog refused the name");
   QCOMPARE(Script.Pending(), 0);
   QCOMPARE(Seen.Caption, QStringLiteral("Error"));
-  QVERIFY2(Seen.Text.contains(Target), qPrintable(Seen.Text));
+  QCOMPARE(Seen.Text, "Cannot create file " + Target + ": Not a directory");
   QVERIFY(Modified);
   QCOMPARE(ReadAll(Path("blocker")), QByteArray("x"));
 }
