@@ -270,7 +270,8 @@ void SafeWrite::MakeBackup(std::string& Kept) {
   if (::link(file_.c_str(), backup.c_str()) == 0) return;
   const int error = errno;
   try {
-    if (error != EPERM && error != EMLINK && error != EOPNOTSUPP) throw EFCreateError(backup, error);
+    const bool noLinks = error == EPERM || error == EMLINK || error == EOPNOTSUPP;
+    if (!noLinks) throw EFCreateError(backup, error);
     std::string old;
     int readError = 0;
     if (!ReadWhole(file_, old, readError)) throw EInOutError("read", name_, readError);
