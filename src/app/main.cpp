@@ -2,6 +2,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "main_form.h"
+#include "safe_write.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace {
 // window and dispatches events until it has closed; then destroys the forms, newest first.
 // An exception that leaves an event handler is shown by the application and the loop goes on.
 int MainBlock(int Argc, char** Argv) {
+  IgnoreFileSizeSignal();  // a file-size limit fails the write, not the program
   TApplication App(Argc, Argv);
   App.setApplicationName(QStringLiteral("corvane"));
   App.setDesktopFileName(QStringLiteral("corvane"));

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "directory_edit.h"
 #include "dlist.h"
@@ -62,12 +64,15 @@ class ExportTest : public QObject {
   void exportAllUnwritablePage_data();
   void exportAllUnwritablePage();
   void exportAllPathRules();
+  void exportAllFailureKeepsThePreviousFile();
   void buildAndExportAllWritesTheBuiltTexts();
 
   void exportPageFileForm_data();
   void exportPageFileForm();
   void exportPageRtfReadsInUnrtf();
   void exportPageWriteFailure();
+  void exportsWriteThroughLinks_data();
+  void exportsWriteThroughLinks();
 
   void importTable_data();
   void importTable();
@@ -222,6 +227,30 @@ void ExportTest::exportAllPathRules() {
   QCOMPARE(ReadAll(Path("out/p.txt")), QByteArray("p\r\n"));
 }
 
+// A write that fails part-way (a file-size limit) leaves the previous export whole and no
+// temporary file; the program goes on.
+void ExportTest::exportAllFailureKeepsThePreviousFile() {
+  WriteAll(Path("big.txt"), "previous export");
+  PutPage("BIG", "", std::string(100000, 'x'), "big.txt");
+  SetDirectory(Bytes(FDir->path()));
+  ShowStore();
+
+  struct rlimit Old;
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &Old), 0);
+  struct rlimit Small = Old;
+  Small.rlim_cur = 50000;
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &Small), 0);
+  TBoxSeen Seen;
+  TModalScript Script;
+  Script.Then(Answer("Yes")).Then(Answer("Cancel", &Seen));
+  F->ExportAll1Click(F->ExportAll1);
+  setrlimit(RLIMIT_FSIZE, &Old);
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(Seen.Text, "Error writing file " + Path("big.txt"));
+  QCOMPARE(ReadAll(Path("big.txt")), QByteArray("previous export"));
+  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+}
+
 void ExportTest::buildAndExportAllWritesTheBuiltTexts() {
   PutPage("P", "x=%V%\n", "old editor text", "p.txt");
   PutVariable("V", "1");
@@ -313,12 +342,53 @@ void ExportTest::exportPageWriteFailure() {
   F->SavePage1Click(F->SavePage1);
   QCOMPARE(Script.Pending(), 0);
   QCOMPARE(Seen.Caption, QString("Error"));
-  QCOMPARE(Seen.Text, "Cannot create file " + FDir->path() + "/missing/page.txt");
+  QCOMPARE(Seen.Text,
+           "Cannot create file " + FDir->path() + "/missing/page.txt: No such file or directory");
   QVERIFY(!QDir(Path("missing")).exists());
   QCOMPARE(F->Memo3->Text(), std::string("stored"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("stored"));
   QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("missing/page.txt"));
   QVERIFY(!Modified);
+}
+
+void ExportTest::exportsWriteThroughLinks_data() {
+  QTest::addColumn<bool>("exportAll");
+  QTest::newRow("Export Page") << false;
+  QTest::newRow("Export All") << true;
+}
+
+// A linked output file gets the new text through the link, which stays a link; a file with a
+// second hard link is written into, so both names show the new text.
+void ExportTest::exportsWriteThroughLinks() {
+  QFETCH(bool, exportAll);
+  QVERIFY(QDir().mkpath(Path("real")));
+  WriteAll(Path("real/a.txt"), "old a");
+  QVERIFY(QFile::link("real/a.txt", Path("a.txt")));
+  WriteAll(Path("b.txt"), "old b");
+  QVERIFY(::link(Path("b.txt").toLocal8Bit().constData(), Path("b2.txt").toLocal8Bit().constData()) == 0);
+  PutPage("A", "", "new a", "a.txt");
+  PutPage("B", "", "new b", "b.txt");
+  SetDirectory(Bytes(FDir->path()));
+  ShowStore();
+
+  const QByteArray Tail = exportAll ? "\r\n" : "";
+  if (exportAll) {
+    TModalScript Script;
+    Script.Then(Answer("Yes"));
+    F->ExportAll1Click(F->ExportAll1);
+    QCOMPARE(Script.Pending(), 0);
+  } else {
+    for (int Page : {0, 1}) {
+      F->ComboBox1->SetItemIndex(Page);
+      F->ComboBox1Click(F->ComboBox1);
+      F->SavePage1Click(F->SavePage1);
+    }
+  }
+  QCOMPARE(ReadAll(Path("real/a.txt")), "new a" + Tail);
+  QVERIFY(QFileInfo(Path("a.txt")).isSymLink());
+  QCOMPARE(ReadAll(Path("b.txt")), "new b" + Tail);
+  QCOMPARE(ReadAll(Path("b2.txt")), "new b" + Tail);
+  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
 }
 
 // --- Import ------------------------------------------------------------------------------------

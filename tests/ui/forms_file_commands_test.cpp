@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 #include "directory_edit.h"
 #include "filename_edit.h"
@@ -63,6 +64,7 @@ class FileCommandsTest : public QObject {
 
   void saveWritesTheFileAndKeepsABackup();
   void saveAddsTheExtension();
+  void saveWritesThroughLinks();
   void saveOfUnnamedRunsSaveAs();
   void saveAsDialog_data();
   void saveAsDialog();
@@ -152,6 +154,34 @@ void FileCommandsTest::saveAddsTheExtension() {
   QCOMPARE(ReadAll(Path("atlas")), ProjectBytes("A", "1", ""));
   QVERIFY(!QFile::exists(Path("Backup of atlas")));
   QCOMPARE(Caption(), QStringLiteral("Corvane - atlas"));
+}
+
+// Save on a linked project writes the file the link leads to, keeps the link and puts the
+// backup beside that file; on a project with a second hard link it writes into the file, so
+// both names show the saved project and the backup is a copy of its own.
+void FileCommandsTest::saveWritesThroughLinks() {
+  TMainForm& F = *MainForm;
+  QVERIFY(QDir().mkpath(Path("real")));
+  WriteAll(Path("real/p.cvw"), "old p");
+  QVERIFY(QFile::link("real/p.cvw", Path("link.cvw")));
+  WriteAll(Path("h.cvw"), "old h");
+  QVERIFY(::link(Path("h.cvw").toLocal8Bit().constData(), Path("h2.cvw").toLocal8Bit().constData()) == 0);
+  PutVariable("A", "hi");
+  AddTextEntry(*F.DList1, kDirectoryKey, "");
+  ShowStore();
+  for (const char* Name : {"link.cvw", "h.cvw"}) {
+    ProjectFileName = Path(Name).toStdString();
+    Modified = true;
+    F.Save1Click(nullptr);
+    QVERIFY(!Modified);
+  }
+  QVERIFY(QFileInfo(Path("link.cvw")).isSymLink());
+  QCOMPARE(ReadAll(Path("real/p.cvw")), kExampleFile);
+  QCOMPARE(ReadAll(Path("real/Backup of p.cvw")), QByteArray("old p"));
+  QCOMPARE(ReadAll(Path("h.cvw")), kExampleFile);
+  QCOMPARE(ReadAll(Path("h2.cvw")), kExampleFile);
+  QCOMPARE(ReadAll(Path("Backup of h.cvw")), QByteArray("old h"));
+  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
 }
 
 // Cancelling its dialog writes nothing and keeps the project unnamed and modified, with the
@@ -264,8 +294,8 @@ void FileCommandsTest::failedSaveKeepsModified_data() {
   QTest::newRow("Save As") << true;
 }
 
-// The folder cannot hold the file (its "folder" is a file): an error box names the file, the
-// project stays modified, nothing is written.
+// The folder cannot hold the file (its "folder" is a file): an error box names the file and the
+// reason, the project stays modified, nothing is written.
 void FileCommandsTest::failedSaveKeepsModified() {
   QFETCH(bool, saveAs);
   WriteAll(Path("blocker"), "x");
@@ -295,7 +325,7 @@ void FileCommandsTest::failedSaveKeepsModified() {
   if (Script.Pending() == 1) QSKIP("the save dialog refused the name");
   QCOMPARE(Script.Pending(), 0);
   QCOMPARE(Seen.Caption, QStringLiteral("Error"));
-  QVERIFY2(Seen.Text.contains(Target), qPrintable(Seen.Text));
+  QCOMPARE(Seen.Text, "Cannot create file " + Target + ": Not a directory");
   QVERIFY(Modified);
   QCOMPARE(ReadAll(Path("blocker")), QByteArray("x"));
 }

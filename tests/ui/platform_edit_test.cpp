@@ -207,13 +207,19 @@ void EditTest::RichEditFileFailures() {
   QCOMPARE(FMemo->Text(), "kept"s);
   QCOMPARE(FMemoChanges, 0);
 
-  // No file name, a folder, a missing folder: nothing can be created.
-  for (const std::string& Bad : {Base, Base + "sub\\", Base + "no/such/dir/x.htm", ""s}) {
+  // No file name, a folder, a missing folder: nothing can be created; the message says why.
+  const std::pair<std::string, std::string> Bad[] = {
+      {Base, "Is a directory"},
+      {Base + "sub\\", "Is a directory"},
+      {Base + "no/such/dir/x.htm", "No such file or directory"},
+      {""s, "No such file or directory"},
+  };
+  for (const auto& [Name, Reason] : Bad) {
     try {
-      FMemo->SaveToFile(Bad);
-      QFAIL(("saved to " + Bad).c_str());
+      FMemo->SaveToFile(Name);
+      QFAIL(("saved to " + Name).c_str());
     } catch (const EFCreateError& E) {
-      QCOMPARE(std::string(E.what()), "Cannot create file " + Bad);
+      QCOMPARE(std::string(E.what()), "Cannot create file " + Name + ": " + Reason);
     }
   }
   // A write-protected file stays as it is.

@@ -28,6 +28,8 @@
 #include <string_view>
 
 #include "component.h"
+#include "file_errors.h"  // EFileError, raised by SaveToFile
+#include "file_names.h"   // BackupFileName
 
 struct TDListNode;
 
@@ -61,12 +63,6 @@ using TFilter = std::function<void(TObject* Sender, const std::string& Str, int3
 // Declared for form descriptions; the store never fires it.
 using TDeleteFilter = std::function<void(TObject* Sender, const std::string& Str,
                                          int32_t Structure, void* Properties, bool& CanDelete)>;
-
-// A save that could not be completed. The message names the file.
-class EFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class TDList : public TComponent {
  public:
@@ -126,11 +122,12 @@ class TDList : public TComponent {
   // handler's bytes. No count, no end marker.
 
   // Writes the current range (through First/Next, so OnFilter applies; an enumeration in
-  // progress ends) to a temporary file beside FileName, syncs it, and only then deletes the old
-  // backup, renames an existing FileName to BackupFileName(FileName) and the temporary file to
-  // FileName. On failure (cannot create, write, sync or rename) the temporary file is removed,
-  // FileName and its backup stay as they were, and EFileError is thrown. An exception from a
-  // handler passes on after the same clean-up. An entry that OnFilter deletes is not written.
+  // progress ends) to FileName through SafeWrite (safe_write.h) with a backup: an existing file
+  // becomes BackupFileName(FileName), replacing the older backup, and the new file takes its
+  // name whole. On failure (cannot create, write, sync, back up or rename) no temporary file
+  // stays, FileName and its backup are as they were, and an EFileError naming the file and the
+  // reason is thrown. An exception from a handler passes on after the same clean-up. An entry
+  // that OnFilter deletes is not written.
   void SaveToFile(const std::string& FileName, int32_t Format);
 
   // Adds the records of FileName to the store (which is not cleared first; a record replaces an
@@ -189,9 +186,6 @@ class TDList : public TComponent {
   std::string FSuffix;
   std::string FPrefix;
 };
-
-// The backup name of a file: its directory part, "Backup of ", then its name part.
-std::string BackupFileName(const std::string& FileName);
 
 // Number of nodes the store holds (walks the tree). For diagnostics: memory is this times
 // sizeof(TDListNode).

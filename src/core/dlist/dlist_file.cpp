@@ -1,11 +1,10 @@
-// TDList: the file form (SaveToFile, LoadFromFile) and the backup name.
+// TDList: the file form (SaveToFile, LoadFromFile).
 #include <cerrno>
-#include <cstring>
 
 #include "dlist.h"
-#include "file_names.h"
 #include "file_services.h"
 #include "file_text.h"
+#include "safe_write.h"
 
 using dlist_internal::AppendInt32;
 using dlist_internal::FileWatch;
@@ -17,81 +16,36 @@ namespace {
 
 constexpr int32_t kInitPos = 4;
 
-[[noreturn]] void ThrowSaveError(const std::string& FileName, int Error) {
-  std::string message = "Cannot save \"" + FileName + "\"";
-  if (Error != 0) message += std::string(": ") + std::strerror(Error);
-  throw EFileError(message);
-}
-
 }  // namespace
 
-std::string BackupFileName(const std::string& FileName) {
-  return ExtractFilePath(FileName) + "Backup of " + ExtractFileName(FileName);
-}
-
 void TDList::SaveToFile(const std::string& FileName, int32_t Format) {
-  std::string temp;
-  errno = 0;
-  const int32_t h = FileCreateTemp(FileName, temp);
-  if (h < 0) ThrowSaveError(FileName, errno);
-
-  bool ok = true;
-  int error = 0;
-  try {
-    FileWatch watch(h);
-    std::string record;
-    AppendInt32(record, Format);
-    ok = FileWrite(h, record.data(), 4) == 4;
-    if (ok && OnFileHeader) OnFileHeader(this, h, haSave, Format, kInitPos);
-    for (bool more = ok && First(); more; more = Next()) {
-      // A filter handler may have deleted the entry it was offered (and freed the cursor's node).
-      if (FCurNode == nullptr || !FCurNode->Slots[FCurChar].Used) continue;
-      const TDListSlot& slot = FCurNode->Slots[FCurChar];
-      const int32_t length = FPrefixLen + static_cast<int32_t>(FSuffix.size());
-      record.clear();
-      AppendInt32(record, length);
-      record += FPrefix;
-      record += FSuffix;
-      AppendInt32(record, slot.Structure);
-      if (FileWrite(h, record.data(), static_cast<int32_t>(record.size())) < 0) {
-        ok = false;
-        break;
-      }
-      if (OnSaveStructure) OnSaveStructure(this, slot.Structure, slot.Properties, h, Format);
-    }
-    if (watch.TakeFailed()) ok = false;
-    if (!ok) error = errno;
-    if (ok && !FileSync(h)) {
+  SafeWrite out(FileName, SafeWrite::kKeepBackup);
+  const int32_t h = out.Handle();
+  FileWatch watch(h);
+  std::string record;
+  AppendInt32(record, Format);
+  bool ok = FileWrite(h, record.data(), 4) == 4;
+  if (ok && OnFileHeader) OnFileHeader(this, h, haSave, Format, kInitPos);
+  for (bool more = ok && First(); more; more = Next()) {
+    // A filter handler may have deleted the entry it was offered (and freed the cursor's node).
+    if (FCurNode == nullptr || !FCurNode->Slots[FCurChar].Used) continue;
+    const TDListSlot& slot = FCurNode->Slots[FCurChar];
+    const int32_t length = FPrefixLen + static_cast<int32_t>(FSuffix.size());
+    record.clear();
+    AppendInt32(record, length);
+    record += FPrefix;
+    record += FSuffix;
+    AppendInt32(record, slot.Structure);
+    if (FileWrite(h, record.data(), static_cast<int32_t>(record.size())) < 0) {
       ok = false;
-      error = errno;
+      break;
     }
-  } catch (...) {
-    FileClose(h);
-    DeleteFile(temp);
-    throw;
+    if (OnSaveStructure) OnSaveStructure(this, slot.Structure, slot.Properties, h, Format);
   }
-  if (!FileClose(h) && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    DeleteFile(temp);
-    ThrowSaveError(FileName, error);
-  }
-
-  // The new content is safely on disk: move the old file aside, then put the new one in place.
-  const std::string backup = BackupFileName(FileName);
-  bool moved = false;
-  if (FileExists(FileName)) {
-    DeleteFile(backup);
-    moved = RenameFile(FileName, backup);
-  }
-  if (!RenameFile(temp, FileName)) {
-    error = errno;
-    if (moved) RenameFile(backup, FileName);
-    DeleteFile(temp);
-    ThrowSaveError(FileName, error);
-  }
+  // A text that failed on the handle marked the watch; a failed write leaves errno set.
+  const int error = errno;
+  if (watch.TakeFailed() || !ok) throw EInOutError("write", FileName, ok ? EFBIG : error);
+  out.Commit();
 }
 
 bool TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "dlist.h"
+#include "file_bytes.h"
+#include "file_errors.h"
 #include "file_path.h"
-#include "file_services.h"
 #include "project_keys.h"
 #include "text_cell.h"
 
@@ -78,10 +79,12 @@ std::string JoinExportLines(const std::vector<std::string>& Lines) {
 }
 
 bool WriteExportBytes(const std::string& Path, std::string_view Bytes) {
-  const int32_t handle = FileCreate(Path);
-  if (handle == kInvalidHandle) return false;
-  const bool written = FileWriteAll(handle, Bytes);
-  return FileClose(handle) && written;
+  try {
+    WriteFileBytes(Path, Bytes);
+  } catch (const EFileError&) {
+    return false;
+  }
+  return true;
 }
 
 std::string PageOutputPath(const TDList& Store, std::string_view Page) {

@@ -22,8 +22,8 @@ std::string ExportFileText(std::string_view Text);
 // The bytes of the exported file from its lines: every line followed by CR LF.
 std::string JoinExportLines(const std::vector<std::string>& Lines);
 
-// Creates (or empties) Path and writes Bytes to it. True when the file was created and every
-// byte reached it; false on any failure, which may leave a partial file.
+// Makes Path hold exactly Bytes (WriteFileBytes). True on success; false on any failure, which
+// leaves an existing file as it was.
 bool WriteExportBytes(const std::string& Path, std::string_view Bytes);
 
 // The output path of page Page (a stored, upper-cased name): MakeFilePath of the text under

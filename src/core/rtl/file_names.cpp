@@ -38,3 +38,7 @@ std::string ChangeFileExt(std::string_view FileName, std::string_view Extension)
   result += Extension;
   return result;
 }
+
+std::string BackupFileName(std::string_view FileName) {
+  return ExtractFilePath(FileName) + "Backup of " + ExtractFileName(FileName);
+}

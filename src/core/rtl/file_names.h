@@ -21,5 +21,7 @@ std::string ExtractFileName(std::string_view FileName);
 std::string ExtractFileExt(std::string_view FileName);
 // FileName with its extension replaced by Extension (which carries its own dot, or is "").
 std::string ChangeFileExt(std::string_view FileName, std::string_view Extension);
+// The backup name of a file: its directory part, "Backup of ", then its name part.
+std::string BackupFileName(std::string_view FileName);
 
 #endif  // CORVANE_RTL_FILE_NAMES_H_

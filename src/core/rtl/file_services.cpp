@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "file_names.h"
 
 namespace {
 
@@ -92,26 +90,13 @@ int32_t FileCreate(const std::string& Name) {
   return fd < 0 ? kInvalidHandle : Register(fd, true);
 }
 
-int32_t FileCreateTemp(const std::string& Target, std::string& TempName) {
-  std::string name = ExtractFilePath(Target) + "." + ExtractFileName(Target) + ".XXXXXX";
-  std::vector<char> pattern(name.begin(), name.end());
-  pattern.push_back('\0');
-  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return kInvalidHandle;
-  struct stat st;
-  mode_t mode;
-  if (::stat(Target.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd, mode);
-  int32_t handle = Register(fd, true);
-  if (handle != kInvalidHandle) TempName.assign(pattern.data());
-  else ::unlink(pattern.data());
-  return handle;
+int32_t FileAttach(int Descriptor) {
+  return Descriptor < 0 ? kInvalidHandle : Register(Descriptor, true);
+}
+
+int FileDescriptor(int32_t Handle) {
+  OpenFile* file = Lookup(Handle);
+  return file == nullptr ? -1 : file->fd;
 }
 
 int32_t FileOpen(const std::string& Name) {

@@ -2,7 +2,7 @@
 //
 // A handle names one open file; -1 means failure. Reads and writes are buffered behind the
 // handle: everyone reading or writing through one handle sees one byte stream in order. A file is
-// opened either for reading (FileOpen) or for writing (FileCreate, FileCreateTemp), never both.
+// opened either for reading (FileOpen) or for writing (FileCreate, FileAttach), never both.
 // Nothing here throws; every failure is a result.
 #ifndef CORVANE_RTL_FILE_SERVICES_H_
 #define CORVANE_RTL_FILE_SERVICES_H_
@@ -16,10 +16,12 @@ constexpr int32_t kInvalidHandle = -1;
 // Creates Name (or truncates it) for writing. Returns a handle or -1.
 int32_t FileCreate(const std::string& Name);
 
-// Creates a new, uniquely named file for writing in the directory of Target, to be renamed onto
-// Target once complete. Its mode is Target's when Target exists, else the usual 0666 less umask.
-// Sets TempName and returns a handle, or returns -1 and leaves TempName alone.
-int32_t FileCreateTemp(const std::string& Target, std::string& TempName);
+// A handle for writing to Descriptor, an open file descriptor that the handle then owns (it is
+// closed with the handle, or at once when no handle can be made). Returns a handle or -1.
+int32_t FileAttach(int Descriptor);
+
+// The descriptor behind Handle, or -1. It stays the handle's: not to be closed.
+int FileDescriptor(int32_t Handle);
 
 // Opens Name for reading. Returns a handle or -1.
 int32_t FileOpen(const std::string& Name);

@@ -234,10 +234,12 @@ TEST_F(SaveFailureTest, WriteFailureThrowsNamingFile) {
   ExpectUntouched();
 }
 
+// A new file cannot be made in a folder that is not writable. (An existing writable file there
+// is written into, after its backup; see safe_save_test.cpp.)
 TEST_F(SaveFailureTest, UnwritableDirectoryThrows) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   chmod(dir.Path().c_str(), 0555);
-  EXPECT_THROW(list.SaveToFile(name, 1), EFileError);
+  EXPECT_THROW(list.SaveToFile(dir.File("new.cvw"), 1), EFileError);
   chmod(dir.Path().c_str(), 0755);
   ExpectUntouched();
 }

@@ -86,23 +86,15 @@ TEST_F(FileServicesTest, FullDiskFailsTheWriteAndTheClose) {
   EXPECT_FALSE(FileClose(h));          // the flush fails
 }
 
-TEST_F(FileServicesTest, TempFileLivesBesideItsTargetWithTheTargetsMode) {
-  std::string target = Path("project.cvw");
-  { std::ofstream(target) << "old"; }
-  chmod(target.c_str(), 0640);
-  std::string temp;
-  int32_t h = FileCreateTemp(target, temp);
-  ASSERT_GT(h, 0);
-  EXPECT_EQ(ExtractFilePath(temp), ExtractFilePath(target));
-  EXPECT_NE(temp, target);
-  EXPECT_TRUE(FileSync(h));
-  EXPECT_TRUE(FileClose(h));
-  struct stat st;
-  ASSERT_EQ(stat(temp.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_TRUE(RenameFile(temp, target));
-  EXPECT_TRUE(FileExists(target));
-  EXPECT_FALSE(FileExists(temp));
+TEST_F(FileServicesTest, RenameAndExistence) {
+  std::string from = Path("from");
+  std::string to = Path("to");
+  { std::ofstream(from) << "new"; }
+  { std::ofstream(to) << "old"; }
+  EXPECT_TRUE(RenameFile(from, to));  // replaces the file of that name
+  EXPECT_EQ(Slurp(to), "new");
+  EXPECT_TRUE(FileExists(to));
+  EXPECT_FALSE(FileExists(from));
   EXPECT_TRUE(DirectoryExists(dir_));
   EXPECT_FALSE(FileExists(dir_));
 }

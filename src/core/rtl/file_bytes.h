@@ -1,0 +1,18 @@
+// A whole file's bytes, read and written through the file services.
+#ifndef CORVANE_RTL_FILE_BYTES_H_
+#define CORVANE_RTL_FILE_BYTES_H_
+
+#include <string>
+#include <string_view>
+
+// The bytes of FileName. Allocates no more than the file holds. Throws EFOpenError when the
+// file cannot be opened, EInOutError when reading fails.
+std::string ReadFileBytes(const std::string& FileName);
+
+// Makes FileName hold exactly Bytes, creating it or replacing it through SafeWrite (no backup):
+// a failure leaves an existing file as it was and no temporary file behind. Throws
+// EFCreateError when the file cannot be created or may not be written, EInOutError (both
+// EFileError) when writing or replacing fails.
+void WriteFileBytes(const std::string& FileName, std::string_view Bytes);
+
+#endif  // CORVANE_RTL_FILE_BYTES_H_
