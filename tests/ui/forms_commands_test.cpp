@@ -4,6 +4,7 @@
 // tool-bar buttons running their commands without taking the focus, and About.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -63,6 +64,10 @@ class CommandsTest : public QObject {
   void selectionByMouseAndKeyboardEnablesCut();
   void pasteCommits_data();
   void pasteCommits();
+  void clipboardKeepsTheExactText_data();
+  void clipboardKeepsTheExactText();
+  void pasteTakesPlainTextOnly_data();
+  void pasteTakesPlainTextOnly();
 
   void viewCommands_data();
   void viewCommands();
@@ -235,6 +240,131 @@ void CommandsTest::pasteCommits() {
   QCOMPARE(Stored(Prefix, Name), (atOnce ? QString("pasted.htm") : before).toStdString());
   F->CheckChange();
   QCOMPARE(Stored(Prefix, Name), std::string("pasted.htm"));
+}
+
+void CommandsTest::clipboardKeepsTheExactText_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QByteArray>("text");  // the box's bytes, as loaded
+  QTest::addColumn<int>("start");        // the selection, in characters
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QString>("clip");     // what Copy and Cut put on the clipboard
+  const QString Lf = QStringLiteral("\n");
+  const QString Latin1Bytes = QString(QChar(0xDCE9)) + "t" + QChar(0xDCE9) + " " + QChar(0xDCFF);
+  struct Row {
+    const char* Name;
+    QByteArray Text;
+    int Start;
+    int Count;
+    QString Clip;
+  };
+  const Row Memo[] = {
+      {"no-break space", "a\xC2\xA0" "b", 0, 3, QString::fromUtf8("a\xC2\xA0" "b")},
+      {"soft hyphen", "hy\xC2\xAD" "phen", 0, 7, QString::fromUtf8("hy\xC2\xAD" "phen")},
+      {"zero-width space", "zero\xE2\x80\x8Bwidth", 0, 10, QString::fromUtf8("zero\xE2\x80\x8Bwidth")},
+      {"line separator", "a\xE2\x80\xA8" "b", 0, 3, QString::fromUtf8("a\xE2\x80\xA8" "b")},
+      {"paragraph separator", "a\xE2\x80\xA9" "b", 0, 3, "a" + Lf + "b"},
+      {"tabs", "\tx\t\t", 0, 4, "\tx\t\t"},
+      {"CR LF", "one\r\ntwo\r\n", 0, 8, "one" + Lf + "two" + Lf},
+      {"bytes that are no UTF-8", "\xE9t\xE9 \xFF", 0, 5, Latin1Bytes},
+      {"part of a later line", "one\r\nx\xC2\xA0y\xE2\x80\xA8z\r\nend", 5, 4,
+       QString::fromUtf8("\xC2\xA0y\xE2\x80\xA8z")},
+  };
+  for (const Row& R : Memo)
+    QTest::newRow(QByteArray("Memo3: ") + R.Name) << "Memo3" << R.Text << R.Start << R.Count << R.Clip;
+  const Row Line[] = {
+      {"no-break space", "a\xC2\xA0" "b.htm", 0, 7, QString::fromUtf8("a\xC2\xA0" "b.htm")},
+      {"soft hyphen and zero-width space", "x\xC2\xAD\xE2\x80\x8By", 1, 2,
+       QString::fromUtf8("\xC2\xAD\xE2\x80\x8B")},
+      {"tab", "a\tb", 0, 3, "a\tb"},
+      {"bytes that are no UTF-8", "\xE9t\xE9 \xFF", 0, 5, Latin1Bytes},
+  };
+  for (const Row& R : Line)
+    QTest::newRow(QByteArray("FilenameEdit1: ") + R.Name)
+        << "FilenameEdit1" << R.Text << R.Start << R.Count << R.Clip;
+}
+
+// Copy and Cut put exactly the selected characters on the clipboard, as plain text only; Paste
+// puts them back, so the box, the store and the exported page keep every byte.
+void CommandsTest::clipboardKeepsTheExactText() {
+  QFETCH(QString, box);
+  QFETCH(QByteArray, text);
+  QFETCH(int, start);
+  QFETCH(int, count);
+  QFETCH(QString, clip);
+  const std::string Bytes = text.toStdString();
+  QTemporaryDir Dir;
+  F->DirectoryEdit1->SetText(Dir.path().toStdString());
+  QWidget* Box = Widget(box);
+  auto* Ops = dynamic_cast<TEditOperations*>(Box);
+  auto Select = [&] {
+    if (auto* Memo = qobject_cast<TRxRichEdit*>(Box)) {
+      QTextCursor Cursor = Memo->textCursor();
+      Cursor.setPosition(start);
+      Cursor.setPosition(start + count, QTextCursor::KeepAnchor);
+      Memo->setTextCursor(Cursor);
+    } else {
+      F->FilenameEdit1->setSelection(start, count);
+    }
+    QCOMPARE(Ops->SelLength(), count);
+  };
+  auto ClipboardHoldsClip = [&] {
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(Data != nullptr);
+    QCOMPARE(Data->formats(), QStringList{"text/plain"});
+    QCOMPARE(Data->text(), clip);
+  };
+  if (box == "Memo3") F->Memo3->SetText(Bytes); else F->FilenameEdit1->SetText(Bytes);
+  F->CheckChange();
+  FocusBox(Box);
+
+  Select();
+  F->Copy1Click(F->Copy1);
+  ClipboardHoldsClip();
+  F->Cut1Click(F->Cut1);
+  ClipboardHoldsClip();
+  QCOMPARE(Ops->SelLength(), 0);
+  F->Paste1Click(F->Paste1);
+  F->CheckChange();
+  const std::string Prefix(box == "Memo3" ? kEditorPrefix : kFileNamePrefix);
+  QCOMPARE(QByteArray::fromStdString(Stored(Prefix, "P1")), text);
+  if (box != "Memo3") return;
+  QCOMPARE(QByteArray::fromStdString(F->Memo3->Text()), text);
+  F->FilenameEdit1->SetText("page.txt");
+  F->SavePage1Click(F->SavePage1);
+  QFile Page(Dir.filePath("page.txt"));
+  QVERIFY(Page.open(QIODevice::ReadOnly));
+  QCOMPARE(Page.readAll(), text);
+}
+
+void CommandsTest::pasteTakesPlainTextOnly_data() {
+  QTest::addColumn<QString>("box");
+  QTest::newRow("Memo3") << "Memo3";
+  QTest::newRow("FilenameEdit1") << "FilenameEdit1";
+}
+
+// Of a clipboard that holds rich text too, Paste takes the plain text; one without plain text
+// changes nothing, also over a selection.
+void CommandsTest::pasteTakesPlainTextOnly() {
+  QFETCH(QString, box);
+  QWidget* Box = Widget(box);
+  auto* Ops = dynamic_cast<TEditOperations*>(Box);
+  auto Text = [&] { return box == "Memo3" ? F->Memo3->Text() : F->FilenameEdit1->Text(); };
+  FocusBox(Box);
+  auto* Rich = new QMimeData;
+  Rich->setHtml("<b>bold</b>");
+  QGuiApplication::clipboard()->setMimeData(Rich);
+  F->SelectAll1Click(F->SelectAll1);
+  const std::string Before = Text();
+  F->Paste1Click(F->Paste1);
+  QCOMPARE(Text(), Before);
+  QCOMPARE(Ops->SelLength(), static_cast<int32_t>(Before.size()));
+
+  auto* Both = new QMimeData;
+  Both->setHtml("<b>bold</b>");
+  Both->setText("plain");
+  QGuiApplication::clipboard()->setMimeData(Both);
+  F->Paste1Click(F->Paste1);
+  QCOMPARE(Text(), std::string("plain"));
 }
 
 // --- View commands -----------------------------------------------------------------------------

@@ -15,6 +15,11 @@
 // OnExit fires, the window's focusWidget() is already the new control. OnKeyUp and OnMouseUp
 // fire on key release (not autorepeat) and mouse release.
 //
+// Clipboard. Cut, Copy and a drag put exactly the selected characters on the clipboard as plain
+// text and nothing else (a line break as LF; no-break spaces, U+2028 and the lone surrogates of
+// bytes that are no UTF-8 stay what they are); Paste and a drop insert the source's plain text
+// only (QPlainTextEdit takes no rich text) and nothing when it holds none.
+//
 // Files. SaveToFile writes Text() as it is, or as an RTF document when the file's extension is
 // "rtf" in any case; LoadFromFile reads a file the same way (an RTF document's text) and sets it
 // as the text. Both throw (file_errors.h) on failure and then leave the box as it was.
@@ -65,11 +70,14 @@ class TRxRichEdit : public QPlainTextEdit, public TObject, public TEditOperation
   void keyPressEvent(QKeyEvent* Event) override;
   void keyReleaseEvent(QKeyEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   void ContentChanged();
   // The document's content as bytes, line breaks as LF.
   std::string DocumentText() const;
+  // The selected characters, line breaks as LF.
+  QString SelectedText() const;
 
   std::string FText;        // the bytes last set; Text() while the document is unmodified
   bool FSetting = false;    // inside SetText: the document's change signals are ours
