@@ -4,6 +4,7 @@
 // tool-bar buttons running their commands without taking the focus, and About.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -62,6 +63,8 @@ class CommandsTest : public QObject {
   void editCommandsOutsideTheEditBoxes_data();
   void editCommandsOutsideTheEditBoxes();
   void selectionByMouseAndKeyboardEnablesCut();
+  void selectAllFromTheBoxesOwnMenu_data();
+  void selectAllFromTheBoxesOwnMenu();
   void pasteCommits_data();
   void pasteCommits();
   void clipboardKeepsTheExactText_data();
@@ -194,23 +197,69 @@ void CommandsTest::editCommandsOutsideTheEditBoxes() {
   QCOMPARE(EditCommandState(*F), QString("-----|----"));
 }
 
+// Cut and Copy follow the selection as it changes: while the mouse drags, on a double click, on
+// a key press, and when the program selects.
 void CommandsTest::selectionByMouseAndKeyboardEnablesCut() {
   FocusBox(Widget("Memo3"));
   QWidget* View = F->Memo3->viewport();
   const QPoint From = F->Memo3->cursorRect(F->Memo3->textCursor()).center();
   QTest::mousePress(View, Qt::LeftButton, {}, From);
   QTest::mouseMove(View, From + QPoint(40, 0));
-  QCOMPARE(F->Cut1->isEnabled(), false);
-  QTest::mouseRelease(View, Qt::LeftButton, {}, From + QPoint(40, 0));
   QVERIFY(F->Memo3->SelLength() > 0);
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
+  QTest::mouseRelease(View, Qt::LeftButton, {}, From + QPoint(40, 0));
   QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
 
   QTest::mouseClick(View, Qt::LeftButton, {}, From);
   QCOMPARE(EditCommandState(*F).mid(1, 2), QString("--"));
-  QTest::keyPress(F->Memo3, Qt::Key_Right, Qt::ShiftModifier);
-  QCOMPARE(F->Cut1->isEnabled(), false);
-  QTest::keyRelease(F->Memo3, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::mouseDClick(View, Qt::LeftButton, {}, From);
+  QCOMPARE(F->Memo3->textCursor().selectedText(), QString("editor"));
   QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
+
+  F->Memo3->moveCursor(QTextCursor::End);
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("--"));
+  QTest::keyPress(F->Memo3, Qt::Key_Left, Qt::ShiftModifier);
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
+  QTest::keyRelease(F->Memo3, Qt::Key_Left, Qt::ShiftModifier);
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
+}
+
+void CommandsTest::selectAllFromTheBoxesOwnMenu_data() {
+  QTest::addColumn<QString>("box");
+  for (const char* Box : {"Memo1", "Memo2", "Memo3", "FilenameEdit1"}) QTest::newRow(Box) << Box;
+}
+
+// The box's own context menu selects the whole text without a key or mouse release in the
+// box: the menu's and the tool bar's Cut and Copy follow at once, and so does a selection that
+// the program clears.
+void CommandsTest::selectAllFromTheBoxesOwnMenu() {
+  QFETCH(QString, box);
+  QWidget* Box = Widget(box);
+  FocusBox(Box);
+  QCOMPARE(EditCommandState(*F).mid(1, 4), QString("--PA"));
+
+  QContextMenuEvent Open(QContextMenuEvent::Keyboard, QPoint(5, 5), Box->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Box, &Open);
+  QMenu* Menu = nullptr;
+  QTRY_VERIFY((Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+  QAction* SelectAll = nullptr;
+  for (QAction* Item : Menu->actions())
+    if (Item->text().remove(u'&').startsWith("Select All")) SelectAll = Item;
+  QVERIFY(SelectAll != nullptr && SelectAll->isEnabled());
+  Menu->setActiveAction(SelectAll);
+  QTest::keyClick(Menu, Qt::Key_Return);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QVERIFY(dynamic_cast<TEditOperations*>(Box)->SelLength() > 0);
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
+  QCOMPARE(EditCommandState(*F).mid(7, 2), QString("xc"));
+  QTRY_COMPARE(F->focusWidget(), Box);
+
+  if (auto* Memo = qobject_cast<QPlainTextEdit*>(Box))
+    Memo->moveCursor(QTextCursor::Start);
+  else
+    F->FilenameEdit1->deselect();
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("--"));
+  QCOMPARE(EditCommandState(*F).mid(7, 2), QString("--"));
 }
 
 void CommandsTest::pasteCommits_data() {

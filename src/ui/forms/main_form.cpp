@@ -72,6 +72,7 @@ void TMainForm::BindEvents() {
   BindTo(U, FilenameEdit1->OnExit, this, &TMainForm::FilenameEdit1Exit);
   BindTo(U, FilenameEdit1->OnKeyUp, this, &TMainForm::FilenameEdit1KeyUp);
   BindTo(U, FilenameEdit1->OnMouseUp, this, &TMainForm::FilenameEdit1MouseUp);
+  BindTo(U, FilenameEdit1->OnSelectionChange, this, &TMainForm::EditSelectionChange);
   BindTo(U, DirectoryEdit1->OnChange, this, &TMainForm::DirectoryEdit1Change);
   BindTo(U, DirectoryEdit1->OnEnter, this, &TMainForm::DirectoryEdit1Enter);
   BindTo(U, DirectoryEdit1->OnExit, this, &TMainForm::DirectoryEdit1Exit);
@@ -84,16 +85,19 @@ void TMainForm::BindEvents() {
   BindTo(U, Memo1->OnExit, this, &TMainForm::Memo1Exit);
   BindTo(U, Memo1->OnKeyUp, this, &TMainForm::Memo1KeyUp);
   BindTo(U, Memo1->OnMouseUp, this, &TMainForm::Memo1MouseUp);
+  BindTo(U, Memo1->OnSelectionChange, this, &TMainForm::EditSelectionChange);
   BindTo(U, Memo2->OnChange, this, &TMainForm::Memo2Change);
   BindTo(U, Memo2->OnEnter, this, &TMainForm::Memo2Enter);
   BindTo(U, Memo2->OnExit, this, &TMainForm::Memo2Exit);
   BindTo(U, Memo2->OnKeyUp, this, &TMainForm::Memo2KeyUp);
   BindTo(U, Memo2->OnMouseUp, this, &TMainForm::Memo2MouseUp);
+  BindTo(U, Memo2->OnSelectionChange, this, &TMainForm::EditSelectionChange);
   BindTo(U, Memo3->OnChange, this, &TMainForm::Memo3Change);
   BindTo(U, Memo3->OnEnter, this, &TMainForm::Memo3Enter);
   BindTo(U, Memo3->OnExit, this, &TMainForm::Memo3Exit);
   BindTo(U, Memo3->OnKeyUp, this, &TMainForm::Memo3KeyUp);
   BindTo(U, Memo3->OnMouseUp, this, &TMainForm::Memo3MouseUp);
+  BindTo(U, Memo3->OnSelectionChange, this, &TMainForm::EditSelectionChange);
 
   // The store's events stay bound until the store is gone: its destruction disposes the cells.
   DList1->OnDisposeStructure = std::bind_front(&TMainForm::DList1DisposeStructure, this);

@@ -15,7 +15,7 @@
 //  - the commands and boxes that need a selected variable or page are enabled exactly while
 //    their list has a selection (UpdateVariableControls, UpdatePageControls), a disabled box
 //    being empty;
-//  - the edit commands follow the active edit box (UpdateEditCommands).
+//  - the edit commands follow the active edit box and its selection (UpdateEditCommands).
 // Menu items and tool-bar buttons never take the keyboard focus, so a command runs while the
 // edited box keeps it.
 #ifndef CORVANE_UI_FORMS_MAIN_FORM_H_
@@ -319,6 +319,8 @@ class TMainForm : public QMainWindow, public TObject {
   // Binds every event to its handler, in the order of the event tables.
   void BindEvents();
   void UnbindControlEvents();
+  // The selection of one of the four edit boxes changed: Cut and Copy follow it.
+  void EditSelectionChange(TObject* Sender);
 
   // The build step of DList1Filter for one "Page~M2~" entry (main_form_build.cpp).
   void BuildStep(const std::string& Str, int32_t Structure, void* Properties);

@@ -12,6 +12,7 @@
 TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent) {
   setMaxLength(std::numeric_limits<int>::max());
   connect(this, &QLineEdit::textChanged, this, [this](const QString& T) { TextChanged(T); });
+  connect(this, &QLineEdit::selectionChanged, this, [this] { Fire(OnSelectionChange, this); });
 }
 
 std::string TEdit::Text() const { return FromQString(text()); }

@@ -16,6 +16,8 @@ TRxRichEdit::TRxRichEdit(QWidget* Parent) : QPlainTextEdit(Parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setFont(FontOf("Courier New", 13));
   connect(this, &QPlainTextEdit::textChanged, this, [this] { ContentChanged(); });
+  connect(this, &QPlainTextEdit::selectionChanged, this,
+          [this] { Fire(OnSelectionChange, this); });
 }
 
 namespace {

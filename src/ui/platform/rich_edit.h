@@ -13,7 +13,9 @@
 // from Text(); setting the same text changes and fires nothing. OnEnter and OnExit fire when the
 // focus moves between this box and another control of the window (see IsEnterExitReason); when
 // OnExit fires, the window's focusWidget() is already the new control. OnKeyUp and OnMouseUp
-// fire on key release (not autorepeat) and mouse release.
+// fire on key release (not autorepeat) and mouse release. OnSelectionChange fires after every
+// change of the selection, whoever makes it (keys, the mouse, the box's own context menu, the
+// program).
 //
 // Clipboard. Cut, Copy and a drag put exactly the selected characters on the clipboard as plain
 // text and nothing else (a line break as LF; no-break spaces, U+2028 and the lone surrogates of
@@ -63,6 +65,7 @@ class TRxRichEdit : public QPlainTextEdit, public TObject, public TEditOperation
   TNotifyEvent OnExit;
   TKeyEvent OnKeyUp;
   TMouseEvent OnMouseUp;
+  TNotifyEvent OnSelectionChange;
 
  protected:
   void focusInEvent(QFocusEvent* Event) override;
