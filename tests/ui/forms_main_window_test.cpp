@@ -2,6 +2,7 @@
 // the directory box's width, and the enabling procedures; the two dialogs' forms.
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +53,7 @@ class MainWindowTest : public QObject {
   void menuTable();
   void menuBarOrderAndShortcuts();
   void toolBarTable();
+  void barsOfferNoMenu();
   void panelAndPages();
 
   void caption_data();
@@ -235,6 +237,21 @@ void MainWindowTest::toolBarTable() {
                   QString::number(Button->x());
   }
   QCOMPARE(Actual, Expected);
+}
+
+// A right click on the tool bar or the menu bar opens nothing, so the bar cannot be hidden.
+void MainWindowTest::barsOfferNoMenu() {
+  MainForm->show();
+  QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+  for (QWidget* Bar : {static_cast<QWidget*>(MainForm->SpeedBar1),
+                       static_cast<QWidget*>(MainForm->MainMenu1)}) {
+    const QPoint At(Bar->width() - 5, Bar->height() / 2);
+    QContextMenuEvent Click(QContextMenuEvent::Mouse, At, Bar->mapToGlobal(At));
+    QApplication::sendEvent(Bar, &Click);
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  }
+  QVERIFY(MainForm->SpeedBar1->isVisible());
 }
 
 void MainWindowTest::panelAndPages() {

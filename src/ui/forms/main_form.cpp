@@ -178,6 +178,8 @@ void TMainForm::closeEvent(QCloseEvent* Event) {
   }
 }
 
+QMenu* TMainForm::createPopupMenu() { return nullptr; }
+
 // --- Creation and size -------------------------------------------------------------------------
 
 void TMainForm::FormCreate(TObject* /*Sender*/) {

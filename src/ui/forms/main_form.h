@@ -305,6 +305,8 @@ class TMainForm : public QMainWindow, public TObject {
   void showEvent(QShowEvent* Event) override;     // the first showing runs FormShow
   void resizeEvent(QResizeEvent* Event) override;  // FormResize
   void closeEvent(QCloseEvent* Event) override;    // FormCloseQuery decides
+  // The tool bar and the menu bar offer no menu of their own (Qt's would hide the tool bar).
+  QMenu* createPopupMenu() override;
   // Panel1 follows the window's width after the window's own resize event has run (its
   // layout places it then), so FormResize runs again when the panel's width changes.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
