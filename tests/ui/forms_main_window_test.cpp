@@ -19,9 +19,11 @@
 #include "main_form.h"
 #include "menu_item.h"
 #include "page_control.h"
+#include "project_keys.h"
 #include "reader.h"
 #include "rich_edit.h"
 #include "speed_bar.h"
+#include "text_cell.h"
 
 namespace {
 
@@ -322,6 +324,7 @@ void MainWindowTest::resizeKeepsDirectoryBoxAtLeast100() {
 
 void MainWindowTest::variableControlsFollowSelection() {
   TMainForm& F = *MainForm;
+  AddTextEntry(*F.DList1, ProjectKey(kVarPrefix, "B"));
   F.ListBox1->AddItem("A");
   F.ListBox1->AddItem("B");
   F.ListBox1->SetItemIndex(1);
@@ -341,6 +344,7 @@ void MainWindowTest::variableControlsFollowSelection() {
   QVERIFY(F.AddVar1->isEnabled() && F.SpeedItem13->isEnabled() && F.ListBox1->isEnabled());
   F.ListBox1->ClearItems();
   F.UpdateVariableControls();
+  F.DList1->Clear();
 }
 
 void MainWindowTest::pageControlsFollowSelection() {
@@ -348,6 +352,8 @@ void MainWindowTest::pageControlsFollowSelection() {
   const QList<QAction*> Commands{F.Remove1, F.SavePage1, F.Build1, F.BuildAll1, F.ExportAll1,
                                  F.BuildandExportAll1, F.SpeedItem5, F.SpeedItem11,
                                  F.SpeedItem12};
+  for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
+    AddTextEntry(*F.DList1, ProjectKey(Prefix, "MY PAGE"));
   F.ComboBox1->AddItem("MY PAGE");
   F.ComboBox1->SetItemIndex(0);
   F.UpdatePageControls();
@@ -365,6 +371,7 @@ void MainWindowTest::pageControlsFollowSelection() {
   QVERIFY(F.Add1->isEnabled() && F.SpeedItem10->isEnabled() && F.DirectoryEdit1->isEnabled());
   F.ComboBox1->ClearItems();
   F.UpdatePageControls();
+  F.DList1->Clear();
 }
 
 void MainWindowTest::editCommandsFollowActiveBox() {
@@ -378,6 +385,8 @@ void MainWindowTest::editCommandsFollowActiveBox() {
     for (QAction* A : Buttons) S += A->isEnabled() ? u'1' : u'0';
     return S;
   };
+  for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
+    AddTextEntry(*F.DList1, ProjectKey(Prefix, "P"));
   F.ComboBox1->AddItem("P");
   F.ComboBox1->SetItemIndex(0);
   F.UpdatePageControls();
@@ -414,6 +423,7 @@ void MainWindowTest::editCommandsFollowActiveBox() {
   F.DirectoryEdit1->SetText("");
   F.ComboBox1->ClearItems();
   F.UpdatePageControls();
+  F.DList1->Clear();
 }
 
 void MainWindowTest::addWordFormAnswers() {

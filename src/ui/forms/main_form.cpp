@@ -17,11 +17,13 @@
 #include "list_controls.h"
 #include "menu_item.h"
 #include "page_control.h"
+#include "project_keys.h"
 #include "project_reader.h"
 #include "qt_text.h"
 #include "reader.h"
 #include "rich_edit.h"
 #include "speed_bar.h"
+#include "text_cell.h"
 
 std::string ProjectFileName;
 bool Modified = false;
@@ -209,12 +211,29 @@ void TMainForm::UpdateCaption() {
 
 // --- Enabling ----------------------------------------------------------------------------------
 
+namespace {
+
+// Enables Box or disables and empties it (disabled first, so the emptying records no edit).
+template <class TBox>
+void EnableBox(TBox& Box, bool Enabled) {
+  Box.SetEnabled(Enabled);
+  if (!Enabled) Box.SetText("");
+}
+
+// Whether Prefix + Name holds a text cell. An entry without one (only a file written elsewhere
+// holds such) has nothing to show, and a box that showed it would drop what the user types.
+bool HasCell(const TDList& Store, std::string_view Prefix, const std::string& Name) {
+  return FindTextCell(Store, ProjectKey(Prefix, Name)) != nullptr;
+}
+
+}  // namespace
+
 void TMainForm::UpdateVariableControls() {
   RemoveVar1->SetEnabled(ListBox1->ItemIndex() >= 0);
   const bool Selected = RemoveVar1->Enabled();
   SpeedItem14->SetEnabled(Selected);
-  Memo1->SetEnabled(Selected);
-  if (!Selected) Memo1->SetText("");
+  EnableBox(*Memo1, Selected && HasCell(*DList1, kVarPrefix,
+                                        ListBox1->ItemText(ListBox1->ItemIndex())));
 }
 
 void TMainForm::UpdatePageControls() {
@@ -223,12 +242,10 @@ void TMainForm::UpdatePageControls() {
   for (TMenuItem* Item : {SavePage1, Build1, BuildAll1, ExportAll1, BuildandExportAll1})
     Item->SetEnabled(Selected);
   for (TSpeedItem* Item : {SpeedItem5, SpeedItem11, SpeedItem12}) Item->SetEnabled(Selected);
-  Memo2->SetEnabled(Selected);
-  if (!Selected) Memo2->SetText("");
-  Memo3->SetEnabled(Selected);
-  if (!Selected) Memo3->SetText("");
-  FilenameEdit1->SetEnabled(Selected);
-  if (!Selected) FilenameEdit1->SetText("");
+  const std::string Page = Selected ? ComboBox1->ItemText(ComboBox1->ItemIndex()) : "";
+  EnableBox(*Memo2, Selected && HasCell(*DList1, kBuilderPrefix, Page));
+  EnableBox(*Memo3, Selected && HasCell(*DList1, kEditorPrefix, Page));
+  EnableBox(*FilenameEdit1, Selected && HasCell(*DList1, kFileNamePrefix, Page));
 }
 
 void TMainForm::UpdateEditCommands() {

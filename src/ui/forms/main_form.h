@@ -184,9 +184,11 @@ class TMainForm : public QMainWindow, public TObject {
   // its directory and extension; the application title becomes the caption.
   void UpdateCaption();
   // Enabling by selection: RemoveVar1, SpeedItem14 and Memo1 while a variable is selected.
+  // A box is enabled only while its entry holds a text cell; a disabled box is empty.
   void UpdateVariableControls();
   // Remove1, SavePage1, Build1, BuildAll1, ExportAll1, BuildandExportAll1, SpeedItem5,
-  // SpeedItem11, SpeedItem12, Memo2, Memo3 and FilenameEdit1 while a page is selected.
+  // SpeedItem11, SpeedItem12, Memo2, Memo3 and FilenameEdit1 while a page is selected (each
+  // box while its entry holds a text cell).
   void UpdatePageControls();
   // Undo1, Cut1, Copy1, Paste1, SelectAll1 and their buttons by the active edit box.
   void UpdateEditCommands();
