@@ -14,6 +14,7 @@
 #include "edit_operations.h"
 #include "file_dialogs.h"
 #include "filename_edit.h"
+#include "handler_guard.h"
 #include "list_controls.h"
 #include "menu_item.h"
 #include "page_control.h"
@@ -151,33 +152,31 @@ void TMainForm::UnbindControlEvents() {
   FUnbinders.clear();
 }
 
+// The form's own events are Qt's event overrides; each runs its handler through RunHandler.
+
 void TMainForm::showEvent(QShowEvent* Event) {
   QMainWindow::showEvent(Event);
   if (FShown) return;
   FShown = true;
-  FormShow(this);
+  RunHandler([this] { FormShow(this); });
 }
 
 void TMainForm::resizeEvent(QResizeEvent* Event) {
   QMainWindow::resizeEvent(Event);
-  FormResize(this);
+  RunHandler([this] { FormResize(this); });
 }
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == Panel1 && Event->type() == QEvent::Resize) FormResize(this);
+  if (Watched == Panel1 && Event->type() == QEvent::Resize)
+    RunHandler([this] { FormResize(this); });
   return QMainWindow::eventFilter(Watched, Event);
 }
 
+// Should the query fail, the window stays open.
 void TMainForm::closeEvent(QCloseEvent* Event) {
   bool CanClose = true;
-  // Should the query fail, the window stays open (the failure is shown by the application).
-  Event->ignore();
-  FormCloseQuery(this, CanClose);
-  if (CanClose) {
-    Event->accept();
-  } else {
-    Event->ignore();
-  }
+  const bool Answered = RunHandler([&] { FormCloseQuery(this, CanClose); });
+  Event->setAccepted(Answered && CanClose);
 }
 
 QMenu* TMainForm::createPopupMenu() { return nullptr; }
