@@ -154,11 +154,14 @@ void TMainForm::UnbindControlEvents() {
 
 // The form's own events are Qt's event overrides; each runs its handler through RunHandler.
 
+// FormShow runs once the window is on the screen (Qt sends the show event before), so a box
+// that the command line's project brings up stands over the drawn window.
 void TMainForm::showEvent(QShowEvent* Event) {
   QMainWindow::showEvent(Event);
   if (FShown) return;
   FShown = true;
-  RunHandler([this] { FormShow(this); });
+  QMetaObject::invokeMethod(
+      this, [this] { RunHandler([this] { FormShow(this); }); }, Qt::QueuedConnection);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* Event) {

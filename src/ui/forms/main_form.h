@@ -304,7 +304,7 @@ class TMainForm : public QMainWindow, public TObject {
   void FilenameEdit1AfterDialog(TObject* Sender, std::string& Name, bool& Action);
 
  protected:
-  void showEvent(QShowEvent* Event) override;     // the first showing runs FormShow
+  void showEvent(QShowEvent* Event) override;     // the first showing runs FormShow after it
   void resizeEvent(QResizeEvent* Event) override;  // FormResize
   void closeEvent(QCloseEvent* Event) override;    // FormCloseQuery decides
   // The tool bar and the menu bar offer no menu of their own (Qt's would hide the tool bar).
