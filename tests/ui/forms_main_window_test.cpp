@@ -27,6 +27,13 @@
 
 namespace {
 
+// The three forms created anew, with the program-wide state as at the program's start.
+void RecreateForms() {
+  FreeForms();
+  Modified = false;
+  CreateForms();
+}
+
 // Runs Answer on the next modal widget once it is showing.
 void WhenModal(std::function<void(QWidget*)> Answer) {
   QTimer::singleShot(0, [Answer] {
@@ -45,7 +52,7 @@ class MainWindowTest : public QObject {
   void initTestCase();
   void cleanupTestCase();
 
-  // Must run first: the state FormCreate leaves.
+  // The state FormCreate leaves, each on freshly created forms.
   void startUpState_data();
   void startUpState();
   void startUpFields();
@@ -96,12 +103,14 @@ void MainWindowTest::startUpState_data() {
 void MainWindowTest::startUpState() {
   QFETCH(QString, name);
   QFETCH(bool, enabled);
+  RecreateForms();
   QAction* Action = MainForm->findChild<QAction*>(name);
   QVERIFY2(Action != nullptr, qPrintable(name));
   QCOMPARE(Action->isEnabled(), enabled);
 }
 
 void MainWindowTest::startUpFields() {
+  RecreateForms();
   QCOMPARE(MainForm->windowTitle(), QStringLiteral("Corvane - (NONAME)"));
   QVERIFY(ProjectFileName.empty());
   QVERIFY(!Modified);
@@ -126,6 +135,7 @@ void MainWindowTest::startUpFields() {
 
 // FormCreate configures Reader1 as the name check and the page builder need it.
 void MainWindowTest::readerConfigured() {
+  RecreateForms();
   TReader& Reader = *MainForm->Reader1;
   for (int C = 0; C <= 32; ++C)
     QCOMPARE(Reader.IsDelimiter(static_cast<char>(C)), C != 10 && C != 13);
