@@ -4,6 +4,8 @@
 // tool-bar buttons running their commands without taking the focus, and About.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -61,8 +63,14 @@ class CommandsTest : public QObject {
   void editCommandsOutsideTheEditBoxes_data();
   void editCommandsOutsideTheEditBoxes();
   void selectionByMouseAndKeyboardEnablesCut();
+  void selectAllFromTheBoxesOwnMenu_data();
+  void selectAllFromTheBoxesOwnMenu();
   void pasteCommits_data();
   void pasteCommits();
+  void clipboardKeepsTheExactText_data();
+  void clipboardKeepsTheExactText();
+  void pasteTakesPlainTextOnly_data();
+  void pasteTakesPlainTextOnly();
 
   void viewCommands_data();
   void viewCommands();
@@ -189,23 +197,69 @@ void CommandsTest::editCommandsOutsideTheEditBoxes() {
   QCOMPARE(EditCommandState(*F), QString("-----|----"));
 }
 
+// Cut and Copy follow the selection as it changes: while the mouse drags, on a double click, on
+// a key press, and when the program selects.
 void CommandsTest::selectionByMouseAndKeyboardEnablesCut() {
   FocusBox(Widget("Memo3"));
   QWidget* View = F->Memo3->viewport();
   const QPoint From = F->Memo3->cursorRect(F->Memo3->textCursor()).center();
   QTest::mousePress(View, Qt::LeftButton, {}, From);
   QTest::mouseMove(View, From + QPoint(40, 0));
-  QCOMPARE(F->Cut1->isEnabled(), false);
-  QTest::mouseRelease(View, Qt::LeftButton, {}, From + QPoint(40, 0));
   QVERIFY(F->Memo3->SelLength() > 0);
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
+  QTest::mouseRelease(View, Qt::LeftButton, {}, From + QPoint(40, 0));
   QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
 
   QTest::mouseClick(View, Qt::LeftButton, {}, From);
   QCOMPARE(EditCommandState(*F).mid(1, 2), QString("--"));
-  QTest::keyPress(F->Memo3, Qt::Key_Right, Qt::ShiftModifier);
-  QCOMPARE(F->Cut1->isEnabled(), false);
-  QTest::keyRelease(F->Memo3, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::mouseDClick(View, Qt::LeftButton, {}, From);
+  QCOMPARE(F->Memo3->textCursor().selectedText(), QString("editor"));
   QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
+
+  F->Memo3->moveCursor(QTextCursor::End);
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("--"));
+  QTest::keyPress(F->Memo3, Qt::Key_Left, Qt::ShiftModifier);
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
+  QTest::keyRelease(F->Memo3, Qt::Key_Left, Qt::ShiftModifier);
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
+}
+
+void CommandsTest::selectAllFromTheBoxesOwnMenu_data() {
+  QTest::addColumn<QString>("box");
+  for (const char* Box : {"Memo1", "Memo2", "Memo3", "FilenameEdit1"}) QTest::newRow(Box) << Box;
+}
+
+// The box's own context menu selects the whole text without a key or mouse release in the
+// box: the menu's and the tool bar's Cut and Copy follow at once, and so does a selection that
+// the program clears.
+void CommandsTest::selectAllFromTheBoxesOwnMenu() {
+  QFETCH(QString, box);
+  QWidget* Box = Widget(box);
+  FocusBox(Box);
+  QCOMPARE(EditCommandState(*F).mid(1, 4), QString("--PA"));
+
+  QContextMenuEvent Open(QContextMenuEvent::Keyboard, QPoint(5, 5), Box->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Box, &Open);
+  QMenu* Menu = nullptr;
+  QTRY_VERIFY((Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+  QAction* SelectAll = nullptr;
+  for (QAction* Item : Menu->actions())
+    if (Item->text().remove(u'&').startsWith("Select All")) SelectAll = Item;
+  QVERIFY(SelectAll != nullptr && SelectAll->isEnabled());
+  Menu->setActiveAction(SelectAll);
+  QTest::keyClick(Menu, Qt::Key_Return);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QVERIFY(dynamic_cast<TEditOperations*>(Box)->SelLength() > 0);
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
+  QCOMPARE(EditCommandState(*F).mid(7, 2), QString("xc"));
+  QTRY_COMPARE(F->focusWidget(), Box);
+
+  if (auto* Memo = qobject_cast<QPlainTextEdit*>(Box))
+    Memo->moveCursor(QTextCursor::Start);
+  else
+    F->FilenameEdit1->deselect();
+  QCOMPARE(EditCommandState(*F).mid(1, 2), QString("--"));
+  QCOMPARE(EditCommandState(*F).mid(7, 2), QString("--"));
 }
 
 void CommandsTest::pasteCommits_data() {
@@ -235,6 +289,131 @@ void CommandsTest::pasteCommits() {
   QCOMPARE(Stored(Prefix, Name), (atOnce ? QString("pasted.htm") : before).toStdString());
   F->CheckChange();
   QCOMPARE(Stored(Prefix, Name), std::string("pasted.htm"));
+}
+
+void CommandsTest::clipboardKeepsTheExactText_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QByteArray>("text");  // the box's bytes, as loaded
+  QTest::addColumn<int>("start");        // the selection, in characters
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QString>("clip");     // what Copy and Cut put on the clipboard
+  const QString Lf = QStringLiteral("\n");
+  const QString Latin1Bytes = QString(QChar(0xDCE9)) + "t" + QChar(0xDCE9) + " " + QChar(0xDCFF);
+  struct Row {
+    const char* Name;
+    QByteArray Text;
+    int Start;
+    int Count;
+    QString Clip;
+  };
+  const Row Memo[] = {
+      {"no-break space", "a\xC2\xA0" "b", 0, 3, QString::fromUtf8("a\xC2\xA0" "b")},
+      {"soft hyphen", "hy\xC2\xAD" "phen", 0, 7, QString::fromUtf8("hy\xC2\xAD" "phen")},
+      {"zero-width space", "zero\xE2\x80\x8Bwidth", 0, 10, QString::fromUtf8("zero\xE2\x80\x8Bwidth")},
+      {"line separator", "a\xE2\x80\xA8" "b", 0, 3, QString::fromUtf8("a\xE2\x80\xA8" "b")},
+      {"paragraph separator", "a\xE2\x80\xA9" "b", 0, 3, "a" + Lf + "b"},
+      {"tabs", "\tx\t\t", 0, 4, "\tx\t\t"},
+      {"CR LF", "one\r\ntwo\r\n", 0, 8, "one" + Lf + "two" + Lf},
+      {"bytes that are no UTF-8", "\xE9t\xE9 \xFF", 0, 5, Latin1Bytes},
+      {"part of a later line", "one\r\nx\xC2\xA0y\xE2\x80\xA8z\r\nend", 5, 4,
+       QString::fromUtf8("\xC2\xA0y\xE2\x80\xA8z")},
+  };
+  for (const Row& R : Memo)
+    QTest::newRow(QByteArray("Memo3: ") + R.Name) << "Memo3" << R.Text << R.Start << R.Count << R.Clip;
+  const Row Line[] = {
+      {"no-break space", "a\xC2\xA0" "b.htm", 0, 7, QString::fromUtf8("a\xC2\xA0" "b.htm")},
+      {"soft hyphen and zero-width space", "x\xC2\xAD\xE2\x80\x8By", 1, 2,
+       QString::fromUtf8("\xC2\xAD\xE2\x80\x8B")},
+      {"tab", "a\tb", 0, 3, "a\tb"},
+      {"bytes that are no UTF-8", "\xE9t\xE9 \xFF", 0, 5, Latin1Bytes},
+  };
+  for (const Row& R : Line)
+    QTest::newRow(QByteArray("FilenameEdit1: ") + R.Name)
+        << "FilenameEdit1" << R.Text << R.Start << R.Count << R.Clip;
+}
+
+// Copy and Cut put exactly the selected characters on the clipboard, as plain text only; Paste
+// puts them back, so the box, the store and the exported page keep every byte.
+void CommandsTest::clipboardKeepsTheExactText() {
+  QFETCH(QString, box);
+  QFETCH(QByteArray, text);
+  QFETCH(int, start);
+  QFETCH(int, count);
+  QFETCH(QString, clip);
+  const std::string Bytes = text.toStdString();
+  QTemporaryDir Dir;
+  F->DirectoryEdit1->SetText(Dir.path().toStdString());
+  QWidget* Box = Widget(box);
+  auto* Ops = dynamic_cast<TEditOperations*>(Box);
+  auto Select = [&] {
+    if (auto* Memo = qobject_cast<TRxRichEdit*>(Box)) {
+      QTextCursor Cursor = Memo->textCursor();
+      Cursor.setPosition(start);
+      Cursor.setPosition(start + count, QTextCursor::KeepAnchor);
+      Memo->setTextCursor(Cursor);
+    } else {
+      F->FilenameEdit1->setSelection(start, count);
+    }
+    QCOMPARE(Ops->SelLength(), count);
+  };
+  auto ClipboardHoldsClip = [&] {
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(Data != nullptr);
+    QCOMPARE(Data->formats(), QStringList{"text/plain"});
+    QCOMPARE(Data->text(), clip);
+  };
+  if (box == "Memo3") F->Memo3->SetText(Bytes); else F->FilenameEdit1->SetText(Bytes);
+  F->CheckChange();
+  FocusBox(Box);
+
+  Select();
+  F->Copy1Click(F->Copy1);
+  ClipboardHoldsClip();
+  F->Cut1Click(F->Cut1);
+  ClipboardHoldsClip();
+  QCOMPARE(Ops->SelLength(), 0);
+  F->Paste1Click(F->Paste1);
+  F->CheckChange();
+  const std::string Prefix(box == "Memo3" ? kEditorPrefix : kFileNamePrefix);
+  QCOMPARE(QByteArray::fromStdString(Stored(Prefix, "P1")), text);
+  if (box != "Memo3") return;
+  QCOMPARE(QByteArray::fromStdString(F->Memo3->Text()), text);
+  F->FilenameEdit1->SetText("page.txt");
+  F->SavePage1Click(F->SavePage1);
+  QFile Page(Dir.filePath("page.txt"));
+  QVERIFY(Page.open(QIODevice::ReadOnly));
+  QCOMPARE(Page.readAll(), text);
+}
+
+void CommandsTest::pasteTakesPlainTextOnly_data() {
+  QTest::addColumn<QString>("box");
+  QTest::newRow("Memo3") << "Memo3";
+  QTest::newRow("FilenameEdit1") << "FilenameEdit1";
+}
+
+// Of a clipboard that holds rich text too, Paste takes the plain text; one without plain text
+// changes nothing, also over a selection.
+void CommandsTest::pasteTakesPlainTextOnly() {
+  QFETCH(QString, box);
+  QWidget* Box = Widget(box);
+  auto* Ops = dynamic_cast<TEditOperations*>(Box);
+  auto Text = [&] { return box == "Memo3" ? F->Memo3->Text() : F->FilenameEdit1->Text(); };
+  FocusBox(Box);
+  auto* Rich = new QMimeData;
+  Rich->setHtml("<b>bold</b>");
+  QGuiApplication::clipboard()->setMimeData(Rich);
+  F->SelectAll1Click(F->SelectAll1);
+  const std::string Before = Text();
+  F->Paste1Click(F->Paste1);
+  QCOMPARE(Text(), Before);
+  QCOMPARE(Ops->SelLength(), static_cast<int32_t>(Before.size()));
+
+  auto* Both = new QMimeData;
+  Both->setHtml("<b>bold</b>");
+  Both->setText("plain");
+  QGuiApplication::clipboard()->setMimeData(Both);
+  F->Paste1Click(F->Paste1);
+  QCOMPARE(Text(), std::string("plain"));
 }
 
 // --- View commands -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <unistd.h>
@@ -84,6 +85,7 @@ class FileCommandsTest : public QObject {
   void commandLine_data();
   void commandLine();
   void cutShortFileLosesItsName();
+  void commandLineFailureShowsOverTheWindow();
   void newDisablesTheSelectionCommands();
   void exitClosesThroughTheQuery();
 
@@ -623,6 +625,31 @@ void FileCommandsTest::cutShortFileLosesItsName() {
   QVERIFY_THROWS_EXCEPTION(std::exception, F.FormShow(nullptr));
   QVERIFY(Modified);
   QVERIFY(!ClosesWithoutQuestion());
+}
+
+// A project on the command line that fails to load reports it over the main window, which is on
+// the screen by then; the window is ready for work afterwards.
+void FileCommandsTest::commandLineFailureShowsOverTheWindow() {
+  QByteArray Bytes = ProjectBytes("A", "hi", "/general");
+  Bytes.chop(1);
+  WriteAll(Path("cut.cvw"), Bytes);
+  DestroyForms();
+  SetCommandLine({"corvane", Path("cut.cvw").toStdString()});
+  CreateForms();
+  bool WindowShown = false;
+  TBoxSeen Seen;
+  TModalScript Script;
+  Script.Then([&](QWidget* Modal) {
+    WindowShown = MainForm->windowHandle() != nullptr && MainForm->windowHandle()->isVisible();
+    Answer("OK", &Seen)(Modal);
+  });
+  MainForm->show();
+  QVERIFY(AllAnswered(Script));
+  QCOMPARE(Seen.Caption, QStringLiteral("Error"));
+  QVERIFY(WindowShown);
+  QVERIFY(MainForm->isVisible());
+  DestroyForms();
+  ShowForms();
 }
 
 void FileCommandsTest::newDisablesTheSelectionCommands() {

@@ -80,7 +80,7 @@ class ItemsTest : public QObject {
   void removedPageTakesItsPendingEdit();
   void selectingKeepsTheModifiedMark_data();
   void selectingKeepsTheModifiedMark();
-  void entriesWithoutCellLoadNothing();
+  void entriesWithoutCellShowEmptyDisabledBoxes();
 };
 
 void ItemsTest::nameCheck_data() {
@@ -435,30 +435,53 @@ void ItemsTest::selectingKeepsTheModifiedMark() {
 }
 
 // Entries of another Structure (only a foreign file holds them) are listed but have no text
-// cell: selecting them leaves the boxes as they were, and removing them works as for others.
-void ItemsTest::entriesWithoutCellLoadNothing() {
+// cell, and a page of such a file may lack an entry: the box of such an entry is empty and
+// disabled, so nothing typed is dropped at the commit, and the entry stays as it was. Removing
+// them works as for others.
+void ItemsTest::entriesWithoutCellShowEmptyDisabledBoxes() {
   TMainForm& F = *MainForm;
   PutVariable("A", "a-text");
   F.DList1->Add(ProjectKey(kVarPrefix, "B"), 7, nullptr);
   PutPage("P", "p-b", "p-e", "p.htm");
   PutPage("Q", "q-b", "q-e", "q.htm");
   F.DList1->Add(ProjectKey(kEditorPrefix, "Q"), 7, nullptr);
+  F.DList1->Delete(ProjectKey(kFileNamePrefix, "Q"));
   ShowStore();
   QCOMPARE(Items(*F.ListBox1), (QStringList{"A", "B"}));
+  QVERIFY(F.Memo1->Enabled() && F.Memo3->Enabled() && F.FilenameEdit1->Enabled());
+
   F.ListBox1->SetItemIndex(1);
   F.ListBox1Click(nullptr);
-  QCOMPARE(F.Memo1->Text(), std::string("a-text"));
+  QCOMPARE(F.Memo1->Text(), std::string());
+  QVERIFY(!F.Memo1->Enabled());
+  QVERIFY(F.RemoveVar1->isEnabled());
   F.ComboBox1->SetItemIndex(1);
   F.ComboBox1Click(nullptr);
   QCOMPARE(F.Memo2->Text(), std::string("q-b"));
-  QCOMPARE(F.Memo3->Text(), std::string("p-e"));
-  QCOMPARE(F.FilenameEdit1->Text(), std::string("q.htm"));
+  QVERIFY(F.Memo2->Enabled());
+  QCOMPARE(F.Memo3->Text(), std::string());
+  QVERIFY(!F.Memo3->Enabled());
+  QCOMPARE(F.FilenameEdit1->Text(), std::string());
+  QVERIFY(!F.FilenameEdit1->Enabled());
   QVERIFY(!Modified);
+
+  F.PageControl1->SetActivePage(F.TabSheet3);
+  QTest::keyClicks(F.Memo3, "typed");
+  F.CheckChange();
+  QCOMPARE(F.Memo3->Text(), std::string());
+  int32_t Structure = 0;
+  void* Properties = nullptr;
+  QVERIFY(F.DList1->Find(ProjectKey(kEditorPrefix, "Q"), Structure, Properties));
+  QCOMPARE(Structure, 7);
+  QVERIFY(!Modified);
+
   RemoveAnswering("var", "Yes");
   QCOMPARE(Items(*F.ListBox1), QStringList{"A"});
+  QVERIFY(F.Memo1->Enabled());
   RemoveAnswering("page", "Yes");
   QCOMPARE(Items(*F.ComboBox1), QStringList{"P"});
   QCOMPARE(F.Memo3->Text(), std::string("p-e"));
+  QVERIFY(F.Memo3->Enabled() && F.FilenameEdit1->Enabled());
 }
 
 QTEST_MAIN(ItemsTest)

@@ -2,6 +2,7 @@
 // the directory box's width, and the enabling procedures; the two dialogs' forms.
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,11 +19,20 @@
 #include "main_form.h"
 #include "menu_item.h"
 #include "page_control.h"
+#include "project_keys.h"
 #include "reader.h"
 #include "rich_edit.h"
 #include "speed_bar.h"
+#include "text_cell.h"
 
 namespace {
+
+// The three forms created anew, with the program-wide state as at the program's start.
+void RecreateForms() {
+  FreeForms();
+  Modified = false;
+  CreateForms();
+}
 
 // Runs Answer on the next modal widget once it is showing.
 void WhenModal(std::function<void(QWidget*)> Answer) {
@@ -42,7 +52,7 @@ class MainWindowTest : public QObject {
   void initTestCase();
   void cleanupTestCase();
 
-  // Must run first: the state FormCreate leaves.
+  // The state FormCreate leaves, each on freshly created forms.
   void startUpState_data();
   void startUpState();
   void startUpFields();
@@ -52,6 +62,7 @@ class MainWindowTest : public QObject {
   void menuTable();
   void menuBarOrderAndShortcuts();
   void toolBarTable();
+  void barsOfferNoMenu();
   void panelAndPages();
 
   void caption_data();
@@ -92,12 +103,14 @@ void MainWindowTest::startUpState_data() {
 void MainWindowTest::startUpState() {
   QFETCH(QString, name);
   QFETCH(bool, enabled);
+  RecreateForms();
   QAction* Action = MainForm->findChild<QAction*>(name);
   QVERIFY2(Action != nullptr, qPrintable(name));
   QCOMPARE(Action->isEnabled(), enabled);
 }
 
 void MainWindowTest::startUpFields() {
+  RecreateForms();
   QCOMPARE(MainForm->windowTitle(), QStringLiteral("Corvane - (NONAME)"));
   QVERIFY(ProjectFileName.empty());
   QVERIFY(!Modified);
@@ -122,6 +135,7 @@ void MainWindowTest::startUpFields() {
 
 // FormCreate configures Reader1 as the name check and the page builder need it.
 void MainWindowTest::readerConfigured() {
+  RecreateForms();
   TReader& Reader = *MainForm->Reader1;
   for (int C = 0; C <= 32; ++C)
     QCOMPARE(Reader.IsDelimiter(static_cast<char>(C)), C != 10 && C != 13);
@@ -237,6 +251,21 @@ void MainWindowTest::toolBarTable() {
   QCOMPARE(Actual, Expected);
 }
 
+// A right click on the tool bar or the menu bar opens nothing, so the bar cannot be hidden.
+void MainWindowTest::barsOfferNoMenu() {
+  MainForm->show();
+  QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+  for (QWidget* Bar : {static_cast<QWidget*>(MainForm->SpeedBar1),
+                       static_cast<QWidget*>(MainForm->MainMenu1)}) {
+    const QPoint At(Bar->width() - 5, Bar->height() / 2);
+    QContextMenuEvent Click(QContextMenuEvent::Mouse, At, Bar->mapToGlobal(At));
+    QApplication::sendEvent(Bar, &Click);
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  }
+  QVERIFY(MainForm->SpeedBar1->isVisible());
+}
+
 void MainWindowTest::panelAndPages() {
   QCOMPARE(MainForm->Label1->text(), QStringLiteral("Page"));
   QCOMPARE(MainForm->Label2->text(), QStringLiteral("General Directory"));
@@ -305,6 +334,7 @@ void MainWindowTest::resizeKeepsDirectoryBoxAtLeast100() {
 
 void MainWindowTest::variableControlsFollowSelection() {
   TMainForm& F = *MainForm;
+  AddTextEntry(*F.DList1, ProjectKey(kVarPrefix, "B"));
   F.ListBox1->AddItem("A");
   F.ListBox1->AddItem("B");
   F.ListBox1->SetItemIndex(1);
@@ -324,6 +354,7 @@ void MainWindowTest::variableControlsFollowSelection() {
   QVERIFY(F.AddVar1->isEnabled() && F.SpeedItem13->isEnabled() && F.ListBox1->isEnabled());
   F.ListBox1->ClearItems();
   F.UpdateVariableControls();
+  F.DList1->Clear();
 }
 
 void MainWindowTest::pageControlsFollowSelection() {
@@ -331,6 +362,8 @@ void MainWindowTest::pageControlsFollowSelection() {
   const QList<QAction*> Commands{F.Remove1, F.SavePage1, F.Build1, F.BuildAll1, F.ExportAll1,
                                  F.BuildandExportAll1, F.SpeedItem5, F.SpeedItem11,
                                  F.SpeedItem12};
+  for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
+    AddTextEntry(*F.DList1, ProjectKey(Prefix, "MY PAGE"));
   F.ComboBox1->AddItem("MY PAGE");
   F.ComboBox1->SetItemIndex(0);
   F.UpdatePageControls();
@@ -348,6 +381,7 @@ void MainWindowTest::pageControlsFollowSelection() {
   QVERIFY(F.Add1->isEnabled() && F.SpeedItem10->isEnabled() && F.DirectoryEdit1->isEnabled());
   F.ComboBox1->ClearItems();
   F.UpdatePageControls();
+  F.DList1->Clear();
 }
 
 void MainWindowTest::editCommandsFollowActiveBox() {
@@ -361,6 +395,8 @@ void MainWindowTest::editCommandsFollowActiveBox() {
     for (QAction* A : Buttons) S += A->isEnabled() ? u'1' : u'0';
     return S;
   };
+  for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
+    AddTextEntry(*F.DList1, ProjectKey(Prefix, "P"));
   F.ComboBox1->AddItem("P");
   F.ComboBox1->SetItemIndex(0);
   F.UpdatePageControls();
@@ -397,6 +433,7 @@ void MainWindowTest::editCommandsFollowActiveBox() {
   F.DirectoryEdit1->SetText("");
   F.ComboBox1->ClearItems();
   F.UpdatePageControls();
+  F.DList1->Clear();
 }
 
 void MainWindowTest::addWordFormAnswers() {

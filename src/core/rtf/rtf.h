@@ -23,8 +23,9 @@ std::string TextToRtf(std::string_view Text);
 
 // The text of an RTF document:
 // - \par, \line, \sect, \page, \row and a backslash before a line break become LF; \tab and
-//   \cell become a tab; \~, \_, \emdash, \lquote and the other special-character words become
-//   their characters; other control words give no text;
+//   \cell become a tab; \~ (U+00A0), \_ (U+2011), \- (U+00AD), \emdash, \lquote and the other
+//   special-character words become their characters; other control words and symbols give no
+//   text;
 // - \'hh and 8-bit text bytes are read in the code page of the current font's \cpg or
 //   \fcharset when it names one (not ANSI, default or symbol), otherwise in the document's
 //   (\ansicpg, \mac, \pc, \pca; 1252 when none is given or the number is no ASCII-based Windows

@@ -209,10 +209,13 @@ void RtfDocumentReader::OnControlSymbol(char symbol) {
     case '_':
       sink_.AddUtf8("\u2011");
       break;
+    case '-':  // optional hyphen
+      sink_.AddUtf8("\u00AD");
+      break;
     case '\n':  // a backslash before a line break is \par
       sink_.AddUtf8("\n");
       break;
-    default:  // \- optional hyphen, \: index subentry, \| formula: no text
+    default:  // \: index subentry, \| formula: no text
       break;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "edit.h"
 #include "fonts.h"
+#include "handler_guard.h"
 #include "main_form.h"
 
 TAddWordForm* AddWordForm = nullptr;
@@ -60,7 +61,7 @@ void TAddWordForm::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
   if (Event->spontaneous()) return;
   CentreOnScreen(this);
-  FormShow(this);
+  RunHandler([this] { FormShow(this); });
 }
 
 void TAddWordForm::FormShow(TObject* /*Sender*/) { Edit1->setFocus(); }

@@ -14,14 +14,17 @@
 #include "edit_operations.h"
 #include "file_dialogs.h"
 #include "filename_edit.h"
+#include "handler_guard.h"
 #include "list_controls.h"
 #include "menu_item.h"
 #include "page_control.h"
+#include "project_keys.h"
 #include "project_reader.h"
 #include "qt_text.h"
 #include "reader.h"
 #include "rich_edit.h"
 #include "speed_bar.h"
+#include "text_cell.h"
 
 std::string ProjectFileName;
 bool Modified = false;
@@ -72,6 +75,7 @@ void TMainForm::BindEvents() {
   BindTo(U, FilenameEdit1->OnExit, this, &TMainForm::FilenameEdit1Exit);
   BindTo(U, FilenameEdit1->OnKeyUp, this, &TMainForm::FilenameEdit1KeyUp);
   BindTo(U, FilenameEdit1->OnMouseUp, this, &TMainForm::FilenameEdit1MouseUp);
+  BindTo(U, FilenameEdit1->OnSelectionChange, this, &TMainForm::EditSelectionChange);
   BindTo(U, DirectoryEdit1->OnChange, this, &TMainForm::DirectoryEdit1Change);
   BindTo(U, DirectoryEdit1->OnEnter, this, &TMainForm::DirectoryEdit1Enter);
   BindTo(U, DirectoryEdit1->OnExit, this, &TMainForm::DirectoryEdit1Exit);
@@ -84,16 +88,19 @@ void TMainForm::BindEvents() {
   BindTo(U, Memo1->OnExit, this, &TMainForm::Memo1Exit);
   BindTo(U, Memo1->OnKeyUp, this, &TMainForm::Memo1KeyUp);
   BindTo(U, Memo1->OnMouseUp, this, &TMainForm::Memo1MouseUp);
+  BindTo(U, Memo1->OnSelectionChange, this, &TMainForm::EditSelectionChange);
   BindTo(U, Memo2->OnChange, this, &TMainForm::Memo2Change);
   BindTo(U, Memo2->OnEnter, this, &TMainForm::Memo2Enter);
   BindTo(U, Memo2->OnExit, this, &TMainForm::Memo2Exit);
   BindTo(U, Memo2->OnKeyUp, this, &TMainForm::Memo2KeyUp);
   BindTo(U, Memo2->OnMouseUp, this, &TMainForm::Memo2MouseUp);
+  BindTo(U, Memo2->OnSelectionChange, this, &TMainForm::EditSelectionChange);
   BindTo(U, Memo3->OnChange, this, &TMainForm::Memo3Change);
   BindTo(U, Memo3->OnEnter, this, &TMainForm::Memo3Enter);
   BindTo(U, Memo3->OnExit, this, &TMainForm::Memo3Exit);
   BindTo(U, Memo3->OnKeyUp, this, &TMainForm::Memo3KeyUp);
   BindTo(U, Memo3->OnMouseUp, this, &TMainForm::Memo3MouseUp);
+  BindTo(U, Memo3->OnSelectionChange, this, &TMainForm::EditSelectionChange);
 
   // The store's events stay bound until the store is gone: its destruction disposes the cells.
   DList1->OnDisposeStructure = std::bind_front(&TMainForm::DList1DisposeStructure, this);
@@ -145,34 +152,37 @@ void TMainForm::UnbindControlEvents() {
   FUnbinders.clear();
 }
 
+// The form's own events are Qt's event overrides; each runs its handler through RunHandler.
+
+// FormShow runs once the window is on the screen (Qt sends the show event before), so a box
+// that the command line's project brings up stands over the drawn window.
 void TMainForm::showEvent(QShowEvent* Event) {
   QMainWindow::showEvent(Event);
   if (FShown) return;
   FShown = true;
-  FormShow(this);
+  QMetaObject::invokeMethod(
+      this, [this] { RunHandler([this] { FormShow(this); }); }, Qt::QueuedConnection);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* Event) {
   QMainWindow::resizeEvent(Event);
-  FormResize(this);
+  RunHandler([this] { FormResize(this); });
 }
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == Panel1 && Event->type() == QEvent::Resize) FormResize(this);
+  if (Watched == Panel1 && Event->type() == QEvent::Resize)
+    RunHandler([this] { FormResize(this); });
   return QMainWindow::eventFilter(Watched, Event);
 }
 
+// Should the query fail, the window stays open.
 void TMainForm::closeEvent(QCloseEvent* Event) {
   bool CanClose = true;
-  // Should the query fail, the window stays open (the failure is shown by the application).
-  Event->ignore();
-  FormCloseQuery(this, CanClose);
-  if (CanClose) {
-    Event->accept();
-  } else {
-    Event->ignore();
-  }
+  const bool Answered = RunHandler([&] { FormCloseQuery(this, CanClose); });
+  Event->setAccepted(Answered && CanClose);
 }
+
+QMenu* TMainForm::createPopupMenu() { return nullptr; }
 
 // --- Creation and size -------------------------------------------------------------------------
 
@@ -203,12 +213,29 @@ void TMainForm::UpdateCaption() {
 
 // --- Enabling ----------------------------------------------------------------------------------
 
+namespace {
+
+// Enables Box or disables and empties it (disabled first, so the emptying records no edit).
+template <class TBox>
+void EnableBox(TBox& Box, bool Enabled) {
+  Box.SetEnabled(Enabled);
+  if (!Enabled) Box.SetText("");
+}
+
+// Whether Prefix + Name holds a text cell. An entry without one (only a file written elsewhere
+// holds such) has nothing to show, and a box that showed it would drop what the user types.
+bool HasCell(const TDList& Store, std::string_view Prefix, const std::string& Name) {
+  return FindTextCell(Store, ProjectKey(Prefix, Name)) != nullptr;
+}
+
+}  // namespace
+
 void TMainForm::UpdateVariableControls() {
   RemoveVar1->SetEnabled(ListBox1->ItemIndex() >= 0);
   const bool Selected = RemoveVar1->Enabled();
   SpeedItem14->SetEnabled(Selected);
-  Memo1->SetEnabled(Selected);
-  if (!Selected) Memo1->SetText("");
+  EnableBox(*Memo1, Selected && HasCell(*DList1, kVarPrefix,
+                                        ListBox1->ItemText(ListBox1->ItemIndex())));
 }
 
 void TMainForm::UpdatePageControls() {
@@ -217,12 +244,10 @@ void TMainForm::UpdatePageControls() {
   for (TMenuItem* Item : {SavePage1, Build1, BuildAll1, ExportAll1, BuildandExportAll1})
     Item->SetEnabled(Selected);
   for (TSpeedItem* Item : {SpeedItem5, SpeedItem11, SpeedItem12}) Item->SetEnabled(Selected);
-  Memo2->SetEnabled(Selected);
-  if (!Selected) Memo2->SetText("");
-  Memo3->SetEnabled(Selected);
-  if (!Selected) Memo3->SetText("");
-  FilenameEdit1->SetEnabled(Selected);
-  if (!Selected) FilenameEdit1->SetText("");
+  const std::string Page = Selected ? ComboBox1->ItemText(ComboBox1->ItemIndex()) : "";
+  EnableBox(*Memo2, Selected && HasCell(*DList1, kBuilderPrefix, Page));
+  EnableBox(*Memo3, Selected && HasCell(*DList1, kEditorPrefix, Page));
+  EnableBox(*FilenameEdit1, Selected && HasCell(*DList1, kFileNamePrefix, Page));
 }
 
 void TMainForm::UpdateEditCommands() {

@@ -15,7 +15,7 @@
 //  - the commands and boxes that need a selected variable or page are enabled exactly while
 //    their list has a selection (UpdateVariableControls, UpdatePageControls), a disabled box
 //    being empty;
-//  - the edit commands follow the active edit box (UpdateEditCommands).
+//  - the edit commands follow the active edit box and its selection (UpdateEditCommands).
 // Menu items and tool-bar buttons never take the keyboard focus, so a command runs while the
 // edited box keeps it.
 #ifndef CORVANE_UI_FORMS_MAIN_FORM_H_
@@ -184,9 +184,11 @@ class TMainForm : public QMainWindow, public TObject {
   // its directory and extension; the application title becomes the caption.
   void UpdateCaption();
   // Enabling by selection: RemoveVar1, SpeedItem14 and Memo1 while a variable is selected.
+  // A box is enabled only while its entry holds a text cell; a disabled box is empty.
   void UpdateVariableControls();
   // Remove1, SavePage1, Build1, BuildAll1, ExportAll1, BuildandExportAll1, SpeedItem5,
-  // SpeedItem11, SpeedItem12, Memo2, Memo3 and FilenameEdit1 while a page is selected.
+  // SpeedItem11, SpeedItem12, Memo2, Memo3 and FilenameEdit1 while a page is selected (each
+  // box while its entry holds a text cell).
   void UpdatePageControls();
   // Undo1, Cut1, Copy1, Paste1, SelectAll1 and their buttons by the active edit box.
   void UpdateEditCommands();
@@ -302,9 +304,11 @@ class TMainForm : public QMainWindow, public TObject {
   void FilenameEdit1AfterDialog(TObject* Sender, std::string& Name, bool& Action);
 
  protected:
-  void showEvent(QShowEvent* Event) override;     // the first showing runs FormShow
+  void showEvent(QShowEvent* Event) override;     // the first showing runs FormShow after it
   void resizeEvent(QResizeEvent* Event) override;  // FormResize
   void closeEvent(QCloseEvent* Event) override;    // FormCloseQuery decides
+  // The tool bar and the menu bar offer no menu of their own (Qt's would hide the tool bar).
+  QMenu* createPopupMenu() override;
   // Panel1 follows the window's width after the window's own resize event has run (its
   // layout places it then), so FormResize runs again when the panel's width changes.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -319,6 +323,8 @@ class TMainForm : public QMainWindow, public TObject {
   // Binds every event to its handler, in the order of the event tables.
   void BindEvents();
   void UnbindControlEvents();
+  // The selection of one of the four edit boxes changed: Cut and Copy follow it.
+  void EditSelectionChange(TObject* Sender);
 
   // The build step of DList1Filter for one "Page~M2~" entry (main_form_build.cpp).
   void BuildStep(const std::string& Str, int32_t Structure, void* Properties);

@@ -144,6 +144,10 @@ void TMainForm::DirectoryEdit1MouseUp(TObject* /*Sender*/, TMouseButton /*Button
   UpdateEditCommands();
 }
 
+// --- The four edit boxes' selections -----------------------------------------------------------
+
+void TMainForm::EditSelectionChange(TObject* /*Sender*/) { UpdateEditCommands(); }
+
 // --- PageControl1: the user switched the view tab ----------------------------------------------
 
 void TMainForm::PageControl1Change(TObject* /*Sender*/) { CheckChange(); }

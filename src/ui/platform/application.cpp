@@ -1,9 +1,6 @@
 #include "application.h"
 
-#include <QScopedValueRollback>
-#include <cstdio>
-
-#include "message_dlg.h"
+#include "handler_guard.h"
 
 TApplication* Application = nullptr;
 
@@ -18,20 +15,8 @@ TApplication::~TApplication() {
 bool TApplication::notify(QObject* Receiver, QEvent* Event) {
   try {
     return QApplication::notify(Receiver, Event);
-  } catch (const std::exception& E) {
-    ShowException(&E);
   } catch (...) {
-    ShowException(nullptr);
+    ShowCurrentException();
   }
   return true;
-}
-
-void TApplication::ShowException(const std::exception* E) {
-  const std::string Message = E != nullptr ? E->what() : "Unknown exception";
-  if (FShowingException) {
-    std::fprintf(stderr, "%s\n", Message.c_str());
-    return;
-  }
-  QScopedValueRollback<bool> Showing(FShowingException, true);
-  MessageDlg(Message, mtError, {mbOK});
 }

@@ -35,13 +35,12 @@ bool IsEnterExitReason(Qt::FocusReason Reason) {
 }
 
 void FireKeyUp(const TKeyEvent& Event, TObject* Sender, const QKeyEvent& Key) {
-  if (!Event || Key.isAutoRepeat()) return;
+  if (Key.isAutoRepeat()) return;
   int Code = Key.key();
-  Event(Sender, Code, ShiftStateOf(Key));
+  Fire(Event, Sender, Code, ShiftStateOf(Key));
 }
 
 void FireMouseUp(const TMouseEvent& Event, TObject* Sender, const QMouseEvent& Mouse) {
-  if (!Event) return;
   const QPoint At = Mouse.position().toPoint();
-  Event(Sender, MouseButtonOf(Mouse), ShiftStateOf(Mouse), At.x(), At.y());
+  Fire(Event, Sender, MouseButtonOf(Mouse), ShiftStateOf(Mouse), At.x(), At.y());
 }

@@ -1,15 +1,18 @@
 // Event types shared by the controls, and the Qt event facts they are built from.
 //
 // Every event is a std::function whose first parameter is the firing control (as TObject*); an
-// event fires only when it is bound.
+// event fires only when it is bound, and always through Fire, which keeps an exception that
+// leaves the handler from crossing Qt's code (handler_guard.h).
 #ifndef CORVANE_UI_PLATFORM_CONTROL_EVENTS_H_
 #define CORVANE_UI_PLATFORM_CONTROL_EVENTS_H_
 
 #include <Qt>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "component.h"
+#include "handler_guard.h"
 
 class QInputEvent;
 class QKeyEvent;
@@ -32,9 +35,12 @@ using TKeyEvent = std::function<void(TObject* Sender, int& Key, TShiftState Shif
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
-// Fires Event(Sender) when it is bound.
-inline void Fire(const TNotifyEvent& Event, TObject* Sender) {
-  if (Event) Event(Sender);
+// Fires Event(Args...) when it is bound. False when the handler failed (its exception was
+// shown and went no further).
+template <class TEvent, class... TArgs>
+bool Fire(const TEvent& Event, TArgs&&... Args) {
+  if (!Event) return true;
+  return RunHandler([&] { Event(std::forward<TArgs>(Args)...); });
 }
 
 // The modifier keys and mouse buttons of Event.

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "file_services.h"
+#include "handler_guard.h"
 #include "modal_dialog.h"
 #include "qt_text.h"
 
@@ -14,7 +15,7 @@ TDirectoryEdit::TDirectoryEdit(QWidget* Parent) : TEdit(Parent) {
                               QLineEdit::TrailingPosition);
   Button->setObjectName("Browse");
   Button->setToolTip("Browse");
-  connect(Button, &QAction::triggered, this, [this] { Browse(); });
+  connect(Button, &QAction::triggered, this, [this] { RunHandler([this] { Browse(); }); });
 }
 
 void TDirectoryEdit::Browse() {

@@ -1,6 +1,8 @@
 #include "edit.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <limits>
@@ -10,6 +12,7 @@
 TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent) {
   setMaxLength(std::numeric_limits<int>::max());
   connect(this, &QLineEdit::textChanged, this, [this](const QString& T) { TextChanged(T); });
+  connect(this, &QLineEdit::selectionChanged, this, [this] { Fire(OnSelectionChange, this); });
 }
 
 std::string TEdit::Text() const { return FromQString(text()); }
@@ -28,7 +31,10 @@ void TEdit::SetEnabled(bool Value) { setEnabled(Value); }
 void TEdit::Undo() { undo(); }
 void TEdit::CutToClipboard() { cut(); }
 void TEdit::CopyToClipboard() { copy(); }
-void TEdit::PasteFromClipboard() { paste(); }
+// QLineEdit would replace a selection by the empty text of a clipboard without plain text.
+void TEdit::PasteFromClipboard() {
+  if (!QGuiApplication::clipboard()->text().isEmpty()) paste();
+}
 void TEdit::SelectAll() { selectAll(); }
 bool TEdit::CanUndo() const { return isUndoAvailable(); }
 int32_t TEdit::SelLength() const { return static_cast<int32_t>(selectedText().size()); }

@@ -5,6 +5,10 @@
 // operations, SetText), and never when the text stays the same. OnEnter, OnExit, OnKeyUp and
 // OnMouseUp as for TRxRichEdit (rich_edit.h): enter and exit only for focus moves between
 // controls of the window, with focusWidget() already the new control when OnExit fires.
+// OnSelectionChange fires after every change of the selection, whoever makes it.
+//
+// Clipboard: Cut, Copy and a drag put the selected characters on the clipboard as plain text
+// only; Paste inserts the clipboard's plain text and does nothing when it holds none.
 #ifndef CORVANE_UI_PLATFORM_EDIT_H_
 #define CORVANE_UI_PLATFORM_EDIT_H_
 
@@ -42,6 +46,7 @@ class TEdit : public QLineEdit, public TObject, public TEditOperations {
   TNotifyEvent OnExit;
   TKeyEvent OnKeyUp;
   TMouseEvent OnMouseUp;
+  TNotifyEvent OnSelectionChange;
 
  protected:
   void focusInEvent(QFocusEvent* Event) override;

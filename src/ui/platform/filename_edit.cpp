@@ -4,20 +4,21 @@
 #include <QStyle>
 
 #include "file_names.h"
+#include "handler_guard.h"
 
 TFilenameEdit::TFilenameEdit(QWidget* Parent) : TEdit(Parent) {
   QAction* Button = addAction(style()->standardIcon(QStyle::SP_DialogOpenButton),
                               QLineEdit::TrailingPosition);
   Button->setObjectName("Browse");
   Button->setToolTip("Browse");
-  connect(Button, &QAction::triggered, this, [this] { Browse(); });
+  connect(Button, &QAction::triggered, this, [this] { RunHandler([this] { Browse(); }); });
 }
 
 void TFilenameEdit::Browse() {
   std::string Name = Text();
   std::string Chosen;  // the file chosen in the dialog, before the events reshape Name
   bool Action = true;
-  if (OnBeforeDialog) OnBeforeDialog(this, Name, Action);
+  if (!Fire(OnBeforeDialog, this, Name, Action)) return;
   if (Action) {
     TOpenDialog Dialog;
     Dialog.Name = "FilenameDialog";
@@ -30,8 +31,7 @@ void TFilenameEdit::Browse() {
     if (Action) Name = Chosen = Dialog.FileName;
   }
   setFocus(Qt::OtherFocusReason);
-  if (OnAfterDialog) OnAfterDialog(this, Name, Action);
-  if (!Action) return;
+  if (!Fire(OnAfterDialog, this, Name, Action) || !Action) return;
   SetText(Name);
   FLastFolder = ExtractFilePath(Chosen.empty() ? Name : Chosen);
 }

@@ -13,6 +13,7 @@
 //  4. When Action is true, the box's text becomes Name as it is (no quotes are added: names
 //     with blanks are ordinary here), which fires OnChange when the text differs, and the next
 //     dialog starts in the chosen file's folder (also when OnAfterDialog shortened Name).
+// A handler of either event that fails (handler_guard.h) ends the browse there.
 #ifndef CORVANE_UI_PLATFORM_FILENAME_EDIT_H_
 #define CORVANE_UI_PLATFORM_FILENAME_EDIT_H_
 

@@ -69,12 +69,12 @@ void TGrlink::PressColor(TMouseButton Button, TShiftState Shift, int X, int Y) {
     FSavedColor = FontColor();
     SetFontColor(ActiveColor);
   }
-  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+  Fire(OnMouseDown, this, Button, Shift, X, Y);
 }
 
 void TGrlink::ReleaseColor(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (Button == mbLeft) SetFontColor(FSavedColor);
-  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+  Fire(OnMouseUp, this, Button, Shift, X, Y);
 }
 
 void TGrlink::CopyItemClick(TObject*) { SetClipboardText(Caption()); }

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTextBlock>
@@ -15,6 +16,8 @@ TRxRichEdit::TRxRichEdit(QWidget* Parent) : QPlainTextEdit(Parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setFont(FontOf("Courier New", 13));
   connect(this, &QPlainTextEdit::textChanged, this, [this] { ContentChanged(); });
+  connect(this, &QPlainTextEdit::selectionChanged, this,
+          [this] { Fire(OnSelectionChange, this); });
 }
 
 namespace {
@@ -67,6 +70,23 @@ std::string TRxRichEdit::DocumentText() const {
   QString Raw = document()->toRawText();
   Raw.replace(QChar(QChar::ParagraphSeparator), QChar(u'\n'));
   return FromQString(Raw);
+}
+
+QString TRxRichEdit::SelectedText() const {
+  // The raw text holds the document's characters as they are, indexed by cursor position
+  // (blocks joined by U+2029); Qt's own copy exports the selection as rich text, which turns
+  // no-break spaces into blanks.
+  const QTextCursor Cursor = textCursor();
+  QString Slice = document()->toRawText().mid(Cursor.selectionStart(),
+                                              Cursor.selectionEnd() - Cursor.selectionStart());
+  Slice.replace(QChar(QChar::ParagraphSeparator), QChar(u'\n'));
+  return Slice;
+}
+
+QMimeData* TRxRichEdit::createMimeDataFromSelection() const {
+  auto* Data = new QMimeData;
+  Data->setText(SelectedText());
+  return Data;
 }
 
 void TRxRichEdit::ContentChanged() {

@@ -13,7 +13,14 @@
 // from Text(); setting the same text changes and fires nothing. OnEnter and OnExit fire when the
 // focus moves between this box and another control of the window (see IsEnterExitReason); when
 // OnExit fires, the window's focusWidget() is already the new control. OnKeyUp and OnMouseUp
-// fire on key release (not autorepeat) and mouse release.
+// fire on key release (not autorepeat) and mouse release. OnSelectionChange fires after every
+// change of the selection, whoever makes it (keys, the mouse, the box's own context menu, the
+// program).
+//
+// Clipboard. Cut, Copy and a drag put exactly the selected characters on the clipboard as plain
+// text and nothing else (a line break as LF; no-break spaces, U+2028 and the lone surrogates of
+// bytes that are no UTF-8 stay what they are); Paste and a drop insert the source's plain text
+// only (QPlainTextEdit takes no rich text) and nothing when it holds none.
 //
 // Files. SaveToFile writes Text() as it is, or as an RTF document when the file's extension is
 // "rtf" in any case; LoadFromFile reads a file the same way (an RTF document's text) and sets it
@@ -58,6 +65,7 @@ class TRxRichEdit : public QPlainTextEdit, public TObject, public TEditOperation
   TNotifyEvent OnExit;
   TKeyEvent OnKeyUp;
   TMouseEvent OnMouseUp;
+  TNotifyEvent OnSelectionChange;
 
  protected:
   void focusInEvent(QFocusEvent* Event) override;
@@ -65,11 +73,14 @@ class TRxRichEdit : public QPlainTextEdit, public TObject, public TEditOperation
   void keyPressEvent(QKeyEvent* Event) override;
   void keyReleaseEvent(QKeyEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   void ContentChanged();
   // The document's content as bytes, line breaks as LF.
   std::string DocumentText() const;
+  // The selected characters, line breaks as LF.
+  QString SelectedText() const;
 
   std::string FText;        // the bytes last set; Text() while the document is unmodified
   bool FSetting = false;    // inside SetText: the document's change signals are ours

@@ -167,8 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"SpecialCharacters",
                    "{\\rtf1 a\\~b\\_c\\-d\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote"
                    "\\bullet}",
-                   "a\xC2\xA0" "b\xE2\x80\x91" "cd\xE2\x80\x94\xE2\x80\x93\xE2\x80\x98\xE2\x80\x99"
+                   "a\xC2\xA0" "b\xE2\x80\x91" "c\xC2\xAD" "d\xE2\x80\x94\xE2\x80\x93\xE2\x80\x98\xE2\x80\x99"
                    "\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\xA2"},
+        ReaderCase{"SymbolsWithoutText", "{\\rtf1 a\\:b\\|c\\/d}", "abcd"},
         ReaderCase{"Breaks", "{\\rtf1 a\\line b\\sect c\\page d\\\ne\\\r\nf}",
                    "a\nb\nc\nd\ne\nf"},
         ReaderCase{"LineBreaksInSourceAreIgnored", "{\\rtf1 a\r\nb\nc\rd}", "abcd"},
