@@ -25,6 +25,7 @@
 #include "ratio_reporter.h"
 #include "reader.h"
 #include "text_cell.h"
+#include "variable_index.h"
 
 namespace {
 
@@ -122,7 +123,8 @@ std::string ReferenceTemplate(const std::vector<std::string>& names, size_t size
     text += '%';
     text += name;
     text += '%';
-    const size_t fill = kSpacing > static_cast<int>(name.size()) + 2 ? kSpacing - name.size() - 2 : 0;
+    const size_t used = name.size() + 2;
+    const size_t fill = kSpacing > static_cast<int>(used) ? kSpacing - used : 0;
     text.append(filler, rng() % (filler.size() - fill), fill);
   }
   return text;
@@ -214,11 +216,13 @@ void BM_BuildAll(benchmark::State& state) {
     AddTextEntry(project.store, ProjectKey(kBuilderPrefix, name), page);
     AddTextEntry(project.store, ProjectKey(kEditorPrefix, name));
   }
+  std::unique_ptr<TVariableIndex> variables;
   project.store.OnFilter = [&](TObject*, const std::string& Str, int32_t Structure,
                                void* Properties, bool&) {
-    BuildPageEntry(project.reader, project.store, Str, Structure, Properties);
+    BuildPageEntry(project.reader, *variables, project.store, Str, Structure, Properties);
   };
   for (auto _ : state) {
+    variables = std::make_unique<TVariableIndex>(project.store);  // once per Build All
     project.store.SetRange(kBuilderPrefix, 0, 0);
     project.store.ForEach();
   }

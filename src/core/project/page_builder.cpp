@@ -1,29 +1,15 @@
 #include "page_builder.h"
 
+#include <vector>
+
 #include "dlist.h"
 #include "project_keys.h"
 #include "reader.h"
 #include "text.h"
 #include "text_cell.h"
+#include "variable_index.h"
 
 namespace {
-
-// Looks variables up by name, building their keys in one buffer that starts with "Var~".
-class VariableFinder {
- public:
-  explicit VariableFinder(const TDList& store) : store_(store), key_(kVarPrefix) {}
-
-  const TTextCell* Find(std::string_view name) {
-    key_.resize(kVarPrefix.size());
-    key_.append(name);
-    AnsiUpperCaseInPlace(key_, kVarPrefix.size());
-    return FindTextCell(store_, key_);
-  }
-
- private:
-  const TDList& store_;
-  std::string key_;
-};
 
 // The name of the reference that the scanner's window shows, or an empty view when its first
 // two tokens form none.
@@ -43,8 +29,8 @@ std::string_view ReferenceName(const TScroller& scroller) {
 // scanner is not started; the result is the same, only cheaper on texts with many lone signs.
 class ReferenceFinder {
  public:
-  ReferenceFinder(TReader& reader, const TDList& store)
-      : scroller_(&reader), variables_(store),
+  ReferenceFinder(TReader& reader, TVariableIndex& variables)
+      : scroller_(&reader), variables_(variables),
         nameEndsAtPercent_(!reader.WildCardEnabled && reader.IsSymbol("%")) {}
 
   // The cell of the variable that `rest` (the text after a '%') begins to reference, with the
@@ -67,47 +53,77 @@ class ReferenceFinder {
 
  private:
   TScroller scroller_;
-  VariableFinder variables_;
+  TVariableIndex& variables_;
   const bool nameEndsAtPercent_;
+};
+
+// A reference that the build replaces: the '%' at `at`, `length` bytes up to and including the
+// closing '%', and the variable's text.
+struct Insertion {
+  size_t at;
+  size_t length;
+  const TTextCell* text;
 };
 
 }  // namespace
 
 bool LookupVariable(const TDList& Store, std::string_view Name, std::string& Text) {
-  const TTextCell* cell = VariableFinder(Store).Find(Name);
+  std::string key = ProjectKey(kVarPrefix, Name);
+  AnsiUpperCaseInPlace(key, kVarPrefix.size());
+  const TTextCell* cell = FindTextCell(Store, key);
   if (cell == nullptr) return false;
   Text = *cell;
   return true;
 }
 
-std::string BuildPageText(TReader& Reader, const TDList& Store, std::string_view Template) {
-  std::string result;
-  result.reserve(Template.size());
-  ReferenceFinder finder(Reader, Store);
-  size_t rest = 0;  // start of the text not yet copied
-  for (;;) {
-    size_t percent = Template.find('%', rest);
-    if (percent == std::string_view::npos) break;
-    result.append(Template.substr(rest, percent - rest));
-    rest = percent + 1;
-    size_t length = 0;
-    if (const TTextCell* text = finder.Find(Template.substr(rest), length)) {
-      result.append(*text);
-      rest += length + 1;
-    } else {
-      result.push_back('%');
+std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::string_view Template) {
+  // First the references and the exact size of the result, then the result in one piece.
+  std::vector<Insertion> insertions;
+  size_t size = Template.size();
+  {
+    ReferenceFinder finder(Reader, Variables);
+    size_t rest = 0;  // start of the text not yet examined
+    for (;;) {
+      size_t percent = Template.find('%', rest);
+      if (percent == std::string_view::npos) break;
+      rest = percent + 1;
+      size_t length = 0;
+      if (const TTextCell* text = finder.Find(Template.substr(rest), length)) {
+        insertions.push_back({percent, length + 2, text});
+        size = size - (length + 2) + text->size();
+        rest += length + 1;
+      }
     }
   }
-  result.append(Template.substr(rest));
+  std::string result;
+  result.reserve(size);
+  size_t copied = 0;
+  for (const Insertion& insertion : insertions) {
+    result.append(Template.substr(copied, insertion.at - copied));
+    result.append(*insertion.text);
+    copied = insertion.at + insertion.length;
+  }
+  result.append(Template.substr(copied));
   return result;
 }
 
-void BuildPageEntry(TReader& Reader, TDList& Store, std::string_view Key, int32_t Structure,
-                    void* Properties) {
+std::string BuildPageText(TReader& Reader, const TDList& Store, std::string_view Template) {
+  TVariableIndex variables(Store);
+  return BuildPageText(Reader, variables, Template);
+}
+
+void BuildPageEntry(TReader& Reader, TVariableIndex& Variables, TDList& Store,
+                    std::string_view Key, int32_t Structure, void* Properties) {
   const TTextCell* builder = TextCellOf(Structure, Properties);
   if (builder == nullptr) return;
   std::string page = ExtractKeyName(Key, Store.Separator);
   TTextCell* editor = FindTextCell(Store, ProjectKey(kEditorPrefix, page));
   if (editor == nullptr) return;
-  *editor = BuildPageText(Reader, Store, *builder);
+  *editor = BuildPageText(Reader, Variables, *builder);
+}
+
+void BuildPageEntry(TReader& Reader, TDList& Store, std::string_view Key, int32_t Structure,
+                    void* Properties) {
+  TVariableIndex variables(Store);
+  BuildPageEntry(Reader, variables, Store, Key, Structure, Properties);
 }
