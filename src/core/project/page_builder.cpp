@@ -1,5 +1,6 @@
 #include "page_builder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "dlist.h"
@@ -65,6 +66,28 @@ struct Insertion {
   const TTextCell* text;
 };
 
+// The insertions of one build in order, kept in blocks that are never moved once filled.
+class Insertions {
+ public:
+  void Add(const Insertion& insertion) {
+    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) NewBlock();
+    blocks_.back().push_back(insertion);
+  }
+  template <typename F>
+  void ForEach(F&& f) const {
+    for (const std::vector<Insertion>& block : blocks_)
+      for (const Insertion& insertion : block) f(insertion);
+  }
+
+ private:
+  static constexpr size_t kFirst = 256, kLargest = size_t{1} << 18;
+  void NewBlock() {
+    const size_t count = blocks_.empty() ? kFirst : std::min(2 * blocks_.back().size(), kLargest);
+    blocks_.emplace_back().reserve(count);
+  }
+  std::vector<std::vector<Insertion>> blocks_;
+};
+
 }  // namespace
 
 bool LookupVariable(const TDList& Store, std::string_view Name, std::string& Text) {
@@ -78,7 +101,7 @@ bool LookupVariable(const TDList& Store, std::string_view Name, std::string& Tex
 
 std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::string_view Template) {
   // First the references and the exact size of the result, then the result in one piece.
-  std::vector<Insertion> insertions;
+  Insertions insertions;
   size_t size = Template.size();
   {
     ReferenceFinder finder(Reader, Variables);
@@ -89,7 +112,7 @@ std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::strin
       rest = percent + 1;
       size_t length = 0;
       if (const TTextCell* text = finder.Find(Template.substr(rest), length)) {
-        insertions.push_back({percent, length + 2, text});
+        insertions.Add({percent, length + 2, text});
         size = size - (length + 2) + text->size();
         rest += length + 1;
       }
@@ -98,11 +121,11 @@ std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::strin
   std::string result;
   result.reserve(size);
   size_t copied = 0;
-  for (const Insertion& insertion : insertions) {
+  insertions.ForEach([&](const Insertion& insertion) {
     result.append(Template.substr(copied, insertion.at - copied));
     result.append(*insertion.text);
     copied = insertion.at + insertion.length;
-  }
+  });
   result.append(Template.substr(copied));
   return result;
 }
