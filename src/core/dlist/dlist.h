@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "component.h"
+#include "node_pool.h"
 
 struct TDListNode;
 
@@ -188,6 +189,8 @@ class TDList : public TComponent {
   int32_t FAtSeparator;
   std::string FSuffix;
   std::string FPrefix;
+  // Where the nodes live; all of it is returned once the store holds no node.
+  TNodePool FNodes;
 };
 
 // The backup name of a file: its directory part, "Backup of ", then its name part.
