@@ -8,6 +8,7 @@
 // 10 MB (1.0 = linear); a template with a percent sign every few bytes; and a Build-All walk
 // over 10,000 pages of 10 KB.
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -153,14 +154,21 @@ const std::string& Template(int which, size_t megabytes) {
   return text;
 }
 
-// A copy of the template into memory that was never touched before.
+// A copy of the template into memory that was never touched before (mapped afresh each time,
+// as the allocator might otherwise hand back the warm block of the previous round).
 void BM_Memcpy(benchmark::State& state) {
   const std::string& text = Template(kSharedPrefix, static_cast<size_t>(state.range(0)));
   for (auto _ : state) {
-    std::unique_ptr<char[]> copy(new char[text.size()]);
-    std::memcpy(copy.get(), text.data(), text.size());
-    benchmark::DoNotOptimize(copy.get());
+    void* copy = mmap(nullptr, text.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                      -1, 0);
+    if (copy == MAP_FAILED) {
+      state.SkipWithError("mmap failed");
+      break;
+    }
+    std::memcpy(copy, text.data(), text.size());
+    benchmark::DoNotOptimize(copy);
     benchmark::ClobberMemory();
+    munmap(copy, text.size());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }

@@ -34,22 +34,22 @@ class ReferenceFinder {
       : scroller_(&reader), variables_(variables),
         nameEndsAtPercent_(!reader.WildCardEnabled && reader.IsSymbol("%")) {}
 
-  // The cell of the variable that `rest` (the text after a '%') begins to reference, with the
-  // name's length in `length`; nullptr when the '%' opens no reference to a variable.
-  const TTextCell* Find(std::string_view rest, size_t& length) {
-    const TTextCell* candidate = nullptr;
+  // The variable that `rest` (the text after a '%') begins to reference, with the name's
+  // length in `length`; a null cell when the '%' opens no reference to a variable.
+  TVariableIndex::Found Find(std::string_view rest, size_t& length) {
+    TVariableIndex::Found candidate{};
     if (nameEndsAtPercent_) {
       size_t close = rest.find('%');
-      if (close == std::string_view::npos || close == 0) return nullptr;
-      candidate = variables_.Find(rest.substr(0, close));
-      if (candidate == nullptr) return nullptr;
+      if (close == std::string_view::npos || close == 0) return {};
+      candidate = variables_.Lookup(rest.substr(0, close));
+      if (candidate.cell == nullptr) return {};
     }
     // The scanner reads `rest` in place (a view, not a copy) and scans only its window.
     scroller_.Start(rest, 0);
     std::string_view name = ReferenceName(scroller_);
-    if (name.empty()) return nullptr;
+    if (name.empty()) return {};
     length = name.size();
-    return candidate != nullptr ? candidate : variables_.Find(name);
+    return candidate.cell != nullptr ? candidate : variables_.Lookup(name);
   }
 
  private:
@@ -63,7 +63,7 @@ class ReferenceFinder {
 struct Insertion {
   size_t at;
   size_t length;
-  const TTextCell* text;
+  std::string_view text;
 };
 
 // The insertions of one build in order, kept in blocks that are never moved once filled.
@@ -111,9 +111,10 @@ std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::strin
       if (percent == std::string_view::npos) break;
       rest = percent + 1;
       size_t length = 0;
-      if (const TTextCell* text = finder.Find(Template.substr(rest), length)) {
-        insertions.Add({percent, length + 2, text});
-        size = size - (length + 2) + text->size();
+      const TVariableIndex::Found found = finder.Find(Template.substr(rest), length);
+      if (found.cell != nullptr) {
+        insertions.Add({percent, length + 2, found.text});
+        size = size - (length + 2) + found.text.size();
         rest += length + 1;
       }
     }
@@ -123,7 +124,7 @@ std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::strin
   size_t copied = 0;
   insertions.ForEach([&](const Insertion& insertion) {
     result.append(Template.substr(copied, insertion.at - copied));
-    result.append(*insertion.text);
+    result.append(insertion.text);
     copied = insertion.at + insertion.length;
   });
   result.append(Template.substr(copied));

@@ -1,5 +1,6 @@
 #include "variable_index.h"
 
+#include <bit>
 #include <cstring>
 
 #include "project_keys.h"
@@ -7,66 +8,114 @@
 
 namespace {
 
-constexpr size_t kInitialSlots = 64;
+static_assert(std::endian::native == std::endian::little, "names are read eight bytes at a time");
 
-uint64_t Load(const char* p, size_t n) {
-  uint64_t w = 0;
-  std::memcpy(&w, p, n);
+constexpr size_t kInitialSlots = 64;
+constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+
+uint64_t Load8(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
   return w;
 }
 
-// A hash of the bytes of s, eight at a time.
-uint64_t HashOf(std::string_view s) {
-  constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
-  uint64_t h = s.size() * kMul;
-  const char* p = s.data();
-  size_t n = s.size();
-  for (; n >= 8; p += 8, n -= 8) h = (h ^ Load(p, 8)) * kMul, h ^= h >> 29;
-  if (n > 0) h = (h ^ Load(p, n)) * kMul;
-  h ^= h >> 32;
-  h *= 0xD6E8FEB86659FD93ull;
-  return h ^ (h >> 32);
+void Store8(char* p, uint64_t w) { std::memcpy(p, &w, 8); }
+
+// ASCII a-z to A-Z in eight bytes at once; other bytes unchanged.
+uint64_t UpperAscii8(uint64_t w) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  const uint64_t low = w & ~kHigh;                       // each byte's low seven bits
+  const uint64_t atLeastA = low + (0x80 - 'a') * kOnes;  // high bit: byte >= 'a'
+  const uint64_t aboveZ = low + (0x80 - 'z' - 1) * kOnes;  // high bit: byte > 'z'
+  const uint64_t lower = atLeastA & ~aboveZ & ~w & kHigh;
+  return w - (lower >> 2);                               // 0x80 >> 2 == 0x20
 }
 
 }  // namespace
 
 TVariableIndex::TVariableIndex(const TDList& Store)
-    : store_(Store), key_(kVarPrefix), slots_(kInitialSlots) {}
+    : store_(Store), slots_(kInitialSlots) {}
 
-void TVariableIndex::MakeKey(std::string_view Name) {
-  const size_t from = kVarPrefix.size();
-  key_.resize(from + Name.size());
-  char* out = key_.data() + from;
-  unsigned high = 0;
-  for (size_t i = 0; i < Name.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(Name[i]);
-    high |= b;
-    out[i] = static_cast<char>(b - (static_cast<unsigned>(b - 'a') < 26u ? 32 : 0));
+uint64_t TVariableIndex::Upper(std::string_view Name) {
+  const size_t n = Name.size();
+  if (upper_.size() < n + 8) upper_.resize(n + 8);
+  char* out = upper_.data();
+  const char* in = Name.data();
+  uint64_t high = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const uint64_t w = Load8(in + i);
+    high |= w;
+    Store8(out + i, UpperAscii8(w));
   }
-  // ASCII is mapped above; anything else goes through the text services (which leave ASCII as
-  // it now is).
-  if (high >= 0x80) AnsiUpperCaseInPlace(key_, from);
+  if (i < n) {
+    // The last n - i bytes, then zeros: from the last eight bytes of the name when it has them.
+    uint64_t tail = 0;
+    if (n >= 8) {
+      tail = Load8(in + n - 8) >> (8 * (8 - (n - i)));
+    } else {
+      for (size_t k = 0; k < n; ++k) tail |= uint64_t{static_cast<unsigned char>(in[k])} << (8 * k);
+    }
+    high |= tail;
+    Store8(out + i, UpperAscii8(tail));
+  }
+  if ((high & 0x8080808080808080ull) != 0) {
+    // Beyond ASCII: the text services' mapping (which leaves ASCII as it now is).
+    std::string mapped(out, n);
+    AnsiUpperCaseInPlace(mapped);
+    std::memcpy(out, mapped.data(), n);
+  }
+  // The bytes after the name up to the next multiple of eight are zero.
+  uint64_t h = n * kMul;
+  for (size_t k = 0; k < n; k += 8) h = (h ^ Load8(out + k)) * kMul, h ^= h >> 29;
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
+  return h ^ (h >> 32);
 }
 
-const TTextCell* TVariableIndex::Find(std::string_view Name) {
-  if (Name.empty()) return FindTextCell(store_, kVarPrefix);
-  MakeKey(Name);
-  const std::string_view upper = std::string_view(key_).substr(kVarPrefix.size());
-  const uint64_t hash = HashOf(upper);
+const char* TVariableIndex::NameOf(const Slot& slot) const {
+  return slot.length <= kInlineName ? slot.name.inlined : longNames_.data() + slot.name.offset;
+}
+
+TVariableIndex::Found TVariableIndex::Lookup(std::string_view Name) {
+  if (Name.empty() || Name.size() > UINT32_MAX) {
+    Upper(Name);
+    key_.assign(kVarPrefix).append(upper_.data(), Name.size());
+    const TTextCell* cell = FindTextCell(store_, key_);
+    return {cell, cell != nullptr ? std::string_view(*cell) : std::string_view()};
+  }
+  const uint64_t hash = Upper(Name);
+  const char* upper = upper_.data();
+  const size_t length = Name.size();
   const size_t mask = slots_.size() - 1;
   size_t i = hash & mask;
   for (; slots_[i].length != 0; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
-    if (slot.hash == hash && slot.length == upper.size() &&
-        std::memcmp(names_.data() + slot.offset, upper.data(), upper.size()) == 0) {
-      return slot.cell;
+    if (slot.hash == hash && slot.length == length &&
+        std::memcmp(NameOf(slot), upper, length) == 0) {
+      return slot.found;
     }
   }
+  return Add(i, hash, length);
+}
+
+TVariableIndex::Found TVariableIndex::Add(size_t at, uint64_t hash, size_t length) {
+  const std::string_view upper(upper_.data(), length);
+  key_.assign(kVarPrefix).append(upper);
   const TTextCell* cell = FindTextCell(store_, key_);
-  slots_[i] = Slot{hash, names_.size(), upper.size(), cell};
-  names_.append(upper);
+  Slot& slot = slots_[at];
+  slot.hash = hash;
+  slot.found = {cell, cell != nullptr ? std::string_view(*cell) : std::string_view()};
+  slot.length = static_cast<uint32_t>(upper.size());
+  if (upper.size() <= kInlineName) {
+    std::memcpy(slot.name.inlined, upper.data(), upper.size());
+  } else {
+    slot.name.offset = longNames_.size();
+    longNames_.append(upper);
+  }
+  const Found found = slot.found;
   if (++count_ * 2 > slots_.size()) Grow();
-  return cell;
+  return found;
 }
 
 void TVariableIndex::Grow() {

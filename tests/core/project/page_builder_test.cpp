@@ -180,11 +180,13 @@ TEST_F(PageBuilderTest, RandomTextsBuildAsTheStepsDo) {
   AddVariable("A_1", "u");
   AddVariable("\xC3\x89T\xC3\x89", "summer");  // ÉTÉ
   AddVariable("LONGER_NAME_OF_A_VARIABLE", "%b%%");
+  AddVariable("A_NAME_OF_MORE_THAN_THIRTY_TWO_CHARACTERS", "long");
   AddTextEntry(store_, ProjectKey(kVarPrefix, "low"), "kept out");  // not upper case
   store_.Add(ProjectKey(kVarPrefix, "X"), 2, nullptr);              // no text cell
   static const char* const kPieces[] = {
       "%", "%", "%", "%%", "name", "NaMe", "b", "B", "p", "x", "low", "LOW", "a_1", "A_1",
-      "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", "longer_name_of_a_variable", "\xC3",
+      "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", "longer_name_of_a_variable",
+      "a_name_of_more_than_thirty_two_CHARACTERS", "\xC3",
       "\xE9", "\xFF", " ", "\t", "\r\n", "\n", "-", ".", "12", "1e5", "q", "~", "\xCE\xA9"};
   std::mt19937 rng(11);
   for (bool wildcards : {false, true}) {
