@@ -6,6 +6,7 @@
 // a loaded project holds them ("Var~" + upper-cased name, one text cell each); TEMPLATE is then
 // built as Build Page builds the Builder text, with the project reader, and written to OUT.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,15 +20,17 @@
 
 namespace {
 
-bool ReadWholeFile(const char* path, std::string& text) {
+// The whole file, in memory that is not cleared first (as a plain read into a buffer does).
+bool ReadWholeFile(const char* path, std::unique_ptr<char[]>& data, size_t& size) {
   std::FILE* f = std::fopen(path, "rb");
   if (f == nullptr) return false;
   bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(f) : -1;
-  ok = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+  const long end = ok ? std::ftell(f) : -1;
+  ok = end >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
   if (ok) {
-    text.resize(static_cast<size_t>(size));
-    ok = std::fread(text.data(), 1, text.size(), f) == text.size();
+    size = static_cast<size_t>(end);
+    data.reset(new char[size + 1]);
+    ok = std::fread(data.get(), 1, size, f) == size;
   }
   std::fclose(f);
   return ok;
@@ -52,8 +55,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s VARS.tsv TEMPLATE OUT\n", argv[0]);
     return 2;
   }
-  std::string vars, page;
-  if (!ReadWholeFile(argv[1], vars) || !ReadWholeFile(argv[2], page)) {
+  std::unique_ptr<char[]> vars, page;
+  size_t varsSize = 0, pageSize = 0;
+  if (!ReadWholeFile(argv[1], vars, varsSize) || !ReadWholeFile(argv[2], page, pageSize)) {
     std::perror("read");
     return 1;
   }
@@ -62,11 +66,10 @@ int main(int argc, char** argv) {
   TDList store(nullptr);
   store.Separator = kProjectSeparator;
   BindTextCellEvents(store);
-  AddVariables(store, vars);
-  vars.clear();
-  vars.shrink_to_fit();
+  AddVariables(store, std::string_view(vars.get(), varsSize));
+  vars.reset();
 
-  const std::string built = BuildPageText(reader, store, page);
+  const std::string built = BuildPageText(reader, store, std::string_view(page.get(), pageSize));
 
   std::FILE* out = std::fopen(argv[3], "wb");
   if (out == nullptr || std::fwrite(built.data(), 1, built.size(), out) != built.size() ||
