@@ -1,6 +1,8 @@
 #include "page_builder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "dlist.h"
@@ -58,12 +60,12 @@ class ReferenceFinder {
   const bool nameEndsAtPercent_;
 };
 
-// A reference that the build replaces: the '%' at `at`, `length` bytes up to and including the
-// closing '%', and the variable's text.
+// A step of the result: `gap` bytes of the template, then, unless `text` is nullptr, that text
+// in place of the next `length` bytes (a reference, its percent signs included).
 struct Insertion {
-  size_t at;
-  size_t length;
-  std::string_view text;
+  uint32_t gap;
+  uint32_t length;
+  const std::string_view* text;
 };
 
 // The insertions of one build in order, kept in blocks that are never moved once filled.
@@ -101,11 +103,13 @@ bool LookupVariable(const TDList& Store, std::string_view Name, std::string& Tex
 
 std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::string_view Template) {
   // First the references and the exact size of the result, then the result in one piece.
+  constexpr size_t kMost = UINT32_MAX;
   Insertions insertions;
   size_t size = Template.size();
   {
     ReferenceFinder finder(Reader, Variables);
-    size_t rest = 0;  // start of the text not yet examined
+    size_t rest = 0;    // start of the text not yet examined
+    size_t copied = 0;  // end of the last replaced reference
     for (;;) {
       size_t percent = Template.find('%', rest);
       if (percent == std::string_view::npos) break;
@@ -113,21 +117,29 @@ std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::strin
       size_t length = 0;
       const TVariableIndex::Found found = finder.Find(Template.substr(rest), length);
       if (found.cell != nullptr) {
-        insertions.Add({percent, length + 2, found.text});
-        size = size - (length + 2) + found.text.size();
+        // Names are shorter than the scanner's 2^31 - 1 bytes; gaps may be longer.
+        if (length + 2 > kMost) throw std::length_error("reference too long");
+        for (; percent - copied > kMost; copied += kMost) insertions.Add({kMost, 0, nullptr});
+        insertions.Add({static_cast<uint32_t>(percent - copied),
+                        static_cast<uint32_t>(length + 2), found.text});
+        size = size - (length + 2) + found.text->size();
         rest += length + 1;
+        copied = rest;
       }
     }
   }
   std::string result;
   result.reserve(size);
-  size_t copied = 0;
+  size_t at = 0;
   insertions.ForEach([&](const Insertion& insertion) {
-    result.append(Template.substr(copied, insertion.at - copied));
-    result.append(insertion.text);
-    copied = insertion.at + insertion.length;
+    result.append(Template.substr(at, insertion.gap));
+    at += insertion.gap;
+    if (insertion.text != nullptr) {
+      result.append(*insertion.text);
+      at += insertion.length;
+    }
   });
-  result.append(Template.substr(copied));
+  result.append(Template.substr(at));
   return result;
 }
 

@@ -81,8 +81,7 @@ TVariableIndex::Found TVariableIndex::Lookup(std::string_view Name) {
   if (Name.empty() || Name.size() > UINT32_MAX) {
     Upper(Name);
     key_.assign(kVarPrefix).append(upper_.data(), Name.size());
-    const TTextCell* cell = FindTextCell(store_, key_);
-    return {cell, cell != nullptr ? std::string_view(*cell) : std::string_view()};
+    return Keep(FindTextCell(store_, key_));
   }
   const uint64_t hash = Upper(Name);
   const char* upper = upper_.data();
@@ -105,7 +104,7 @@ TVariableIndex::Found TVariableIndex::Add(size_t at, uint64_t hash, size_t lengt
   const TTextCell* cell = FindTextCell(store_, key_);
   Slot& slot = slots_[at];
   slot.hash = hash;
-  slot.found = {cell, cell != nullptr ? std::string_view(*cell) : std::string_view()};
+  slot.found = Keep(cell);
   slot.length = static_cast<uint32_t>(upper.size());
   if (upper.size() <= kInlineName) {
     std::memcpy(slot.name.inlined, upper.data(), upper.size());
@@ -116,6 +115,12 @@ TVariableIndex::Found TVariableIndex::Add(size_t at, uint64_t hash, size_t lengt
   const Found found = slot.found;
   if (++count_ * 2 > slots_.size()) Grow();
   return found;
+}
+
+TVariableIndex::Found TVariableIndex::Keep(const TTextCell* cell) {
+  if (cell == nullptr) return {nullptr, nullptr};
+  texts_.emplace_back(*cell);
+  return {cell, &texts_.back()};
 }
 
 void TVariableIndex::Grow() {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +34,11 @@ class TVariableIndex {
   // text cell.
   const TTextCell* Find(std::string_view Name) { return Lookup(Name).cell; }
 
-  // The same, with the cell's text as a view of it (empty when there is no cell).
+  // The same, with a view of the cell's text (nullptr when there is no cell) that stays in
+  // place as long as the index.
   struct Found {
     const TTextCell* cell;
-    std::string_view text;
+    const std::string_view* text;
   };
   Found Lookup(std::string_view Name);
 
@@ -58,12 +60,14 @@ class TVariableIndex {
   const char* NameOf(const Slot& slot) const;
   // Looks up the name in upper_ in the store and keeps the answer in slot `at`.
   Found Add(size_t at, uint64_t hash, size_t length);
+  Found Keep(const TTextCell* cell);
   void Grow();
 
   const TDList& store_;
   std::string upper_;
   std::string key_;
   std::string longNames_;       // the upper-cased names too long to be kept in their slots
+  std::deque<std::string_view> texts_;  // the texts found, never moved
   std::vector<Slot> slots_;     // open addressing, a power of two in size, at most half full
   size_t count_ = 0;
 };
