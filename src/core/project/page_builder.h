@@ -27,10 +27,10 @@ class TVariableIndex;
 // Text untouched, when there is no such variable or its entry has no text cell.
 bool LookupVariable(const TDList& Store, std::string_view Name, std::string& Text);
 
-// Template built against the variables of Store, scanned with Reader. Takes time linear in the
-// template and the inserted texts: each start of the scanner reads only its window of tokens,
-// and each distinct name is looked up in the store once. The result is allocated once, at its
-// final size.
+// Template built against the variables that Variables indexes, scanned with Reader. Takes time
+// linear in the template and the inserted texts: each start of the scanner reads only its
+// window of tokens, and each distinct name is looked up in the store once per index. The result
+// is allocated once, at its final size.
 std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::string_view Template);
 // The same with an index of Store's variables made for this build alone.
 std::string BuildPageText(TReader& Reader, const TDList& Store, std::string_view Template);
