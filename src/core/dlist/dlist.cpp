@@ -39,10 +39,10 @@ void TDList::InitNode(TDListNode* Node) {
 }
 
 TDListNode* TDList::NewNode(TDListNode* Parent, uint8_t ParentChar) {
-  TDListNode* node = new TDListNode;
+  // The pool's nodes come zeroed, as InitNode leaves the slots.
+  TDListNode* node = FNodes.Take();
   node->Parent = Parent;
   node->ParentChar = ParentChar;
-  InitNode(node);
   return node;
 }
 
@@ -137,12 +137,12 @@ void TDList::Delete(std::string_view Key) {
     if (FCurNode == node) FCurNode = nullptr;
     TDListNode* parent = node->Parent;
     if (parent == nullptr) {
-      delete node;
       FRoot = nullptr;
+      FNodes.Release();
       return;
     }
     parent->Slots[node->ParentChar].Child = nullptr;
-    delete node;
+    FNodes.Give(node);
     node = parent;
   }
 }
@@ -170,16 +170,19 @@ void TDList::FreeNode(TDListNode*& Node) {
     TDListNode* parent = node->Parent;
     c = node->ParentChar;
     parent->Slots[c].Child = nullptr;
-    delete node;
+    FNodes.Give(node);
     node = parent;
     DisposeSlot(node->Slots[c]);
     ++c;
   }
-  delete top;
+  FNodes.Give(top);
   Node = nullptr;
 }
 
-void TDList::Clear() { FreeNode(FRoot); }
+void TDList::Clear() {
+  FreeNode(FRoot);
+  FNodes.Release();
+}
 
 int64_t DListNodeCount(const TDList& List) {
   int64_t count = 0;

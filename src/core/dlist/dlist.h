@@ -30,6 +30,7 @@
 #include "component.h"
 #include "file_errors.h"  // EFileError, raised by SaveToFile
 #include "file_names.h"   // BackupFileName
+#include "node_pool.h"
 
 struct TDListNode;
 
@@ -185,6 +186,8 @@ class TDList : public TComponent {
   int32_t FAtSeparator;
   std::string FSuffix;
   std::string FPrefix;
+  // Where the nodes live; all of it is returned once the store holds no node.
+  TNodePool FNodes;
 };
 
 // Number of nodes the store holds (walks the tree). For diagnostics: memory is this times

@@ -1,29 +1,18 @@
 #include "page_builder.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
 #include "dlist.h"
 #include "project_keys.h"
 #include "reader.h"
 #include "text.h"
 #include "text_cell.h"
+#include "variable_index.h"
 
 namespace {
-
-// Looks variables up by name, building their keys in one buffer that starts with "Var~".
-class VariableFinder {
- public:
-  explicit VariableFinder(const TDList& store) : store_(store), key_(kVarPrefix) {}
-
-  const TTextCell* Find(std::string_view name) {
-    key_.resize(kVarPrefix.size());
-    key_.append(name);
-    AnsiUpperCaseInPlace(key_, kVarPrefix.size());
-    return FindTextCell(store_, key_);
-  }
-
- private:
-  const TDList& store_;
-  std::string key_;
-};
 
 // The name of the reference that the scanner's window shows, or an empty view when its first
 // two tokens form none.
@@ -43,71 +32,134 @@ std::string_view ReferenceName(const TScroller& scroller) {
 // scanner is not started; the result is the same, only cheaper on texts with many lone signs.
 class ReferenceFinder {
  public:
-  ReferenceFinder(TReader& reader, const TDList& store)
-      : scroller_(&reader), variables_(store),
+  ReferenceFinder(TReader& reader, TVariableIndex& variables)
+      : scroller_(&reader), variables_(variables),
         nameEndsAtPercent_(!reader.WildCardEnabled && reader.IsSymbol("%")) {}
 
-  // The cell of the variable that `rest` (the text after a '%') begins to reference, with the
-  // name's length in `length`; nullptr when the '%' opens no reference to a variable.
-  const TTextCell* Find(std::string_view rest, size_t& length) {
-    const TTextCell* candidate = nullptr;
+  // The variable that `rest` (the text after a '%') begins to reference, with the name's
+  // length in `length`; a null cell when the '%' opens no reference to a variable.
+  TVariableIndex::Found Find(std::string_view rest, size_t& length) {
+    TVariableIndex::Found candidate{};
     if (nameEndsAtPercent_) {
       size_t close = rest.find('%');
-      if (close == std::string_view::npos || close == 0) return nullptr;
-      candidate = variables_.Find(rest.substr(0, close));
-      if (candidate == nullptr) return nullptr;
+      if (close == std::string_view::npos || close == 0) return {};
+      candidate = variables_.Lookup(rest.substr(0, close));
+      if (candidate.cell == nullptr) return {};
     }
     // The scanner reads `rest` in place (a view, not a copy) and scans only its window.
     scroller_.Start(rest, 0);
     std::string_view name = ReferenceName(scroller_);
-    if (name.empty()) return nullptr;
+    if (name.empty()) return {};
     length = name.size();
-    return candidate != nullptr ? candidate : variables_.Find(name);
+    return candidate.cell != nullptr ? candidate : variables_.Lookup(name);
   }
 
  private:
   TScroller scroller_;
-  VariableFinder variables_;
+  TVariableIndex& variables_;
   const bool nameEndsAtPercent_;
+};
+
+// A step of the result: `gap` bytes of the template, then, unless `text` is nullptr, that text
+// in place of the next `length` bytes (a reference, its percent signs included).
+struct Insertion {
+  uint32_t gap;
+  uint32_t length;
+  const std::string_view* text;
+};
+
+// The insertions of one build in order, kept in blocks that are never moved once filled.
+class Insertions {
+ public:
+  void Add(const Insertion& insertion) {
+    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) NewBlock();
+    blocks_.back().push_back(insertion);
+  }
+  template <typename F>
+  void ForEach(F&& f) const {
+    for (const std::vector<Insertion>& block : blocks_)
+      for (const Insertion& insertion : block) f(insertion);
+  }
+
+ private:
+  static constexpr size_t kFirst = 256, kLargest = size_t{1} << 18;
+  void NewBlock() {
+    const size_t count = blocks_.empty() ? kFirst : std::min(2 * blocks_.back().size(), kLargest);
+    blocks_.emplace_back().reserve(count);
+  }
+  std::vector<std::vector<Insertion>> blocks_;
 };
 
 }  // namespace
 
 bool LookupVariable(const TDList& Store, std::string_view Name, std::string& Text) {
-  const TTextCell* cell = VariableFinder(Store).Find(Name);
+  std::string key = ProjectKey(kVarPrefix, Name);
+  AnsiUpperCaseInPlace(key, kVarPrefix.size());
+  const TTextCell* cell = FindTextCell(Store, key);
   if (cell == nullptr) return false;
   Text = *cell;
   return true;
 }
 
-std::string BuildPageText(TReader& Reader, const TDList& Store, std::string_view Template) {
-  std::string result;
-  result.reserve(Template.size());
-  ReferenceFinder finder(Reader, Store);
-  size_t rest = 0;  // start of the text not yet copied
-  for (;;) {
-    size_t percent = Template.find('%', rest);
-    if (percent == std::string_view::npos) break;
-    result.append(Template.substr(rest, percent - rest));
-    rest = percent + 1;
-    size_t length = 0;
-    if (const TTextCell* text = finder.Find(Template.substr(rest), length)) {
-      result.append(*text);
-      rest += length + 1;
-    } else {
-      result.push_back('%');
+std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::string_view Template) {
+  // First the references and the exact size of the result, then the result in one piece.
+  constexpr size_t kMost = UINT32_MAX;
+  Insertions insertions;
+  size_t size = Template.size();
+  {
+    ReferenceFinder finder(Reader, Variables);
+    size_t rest = 0;    // start of the text not yet examined
+    size_t copied = 0;  // end of the last replaced reference
+    for (;;) {
+      size_t percent = Template.find('%', rest);
+      if (percent == std::string_view::npos) break;
+      rest = percent + 1;
+      size_t length = 0;
+      const TVariableIndex::Found found = finder.Find(Template.substr(rest), length);
+      if (found.cell != nullptr) {
+        // Names are shorter than the scanner's 2^31 - 1 bytes; gaps may be longer.
+        if (length + 2 > kMost) throw std::length_error("reference too long");
+        for (; percent - copied > kMost; copied += kMost) insertions.Add({kMost, 0, nullptr});
+        insertions.Add({static_cast<uint32_t>(percent - copied),
+                        static_cast<uint32_t>(length + 2), found.text});
+        size = size - (length + 2) + found.text->size();
+        rest += length + 1;
+        copied = rest;
+      }
     }
   }
-  result.append(Template.substr(rest));
+  std::string result;
+  result.reserve(size);
+  size_t at = 0;
+  insertions.ForEach([&](const Insertion& insertion) {
+    result.append(Template.substr(at, insertion.gap));
+    at += insertion.gap;
+    if (insertion.text != nullptr) {
+      result.append(*insertion.text);
+      at += insertion.length;
+    }
+  });
+  result.append(Template.substr(at));
   return result;
 }
 
-void BuildPageEntry(TReader& Reader, TDList& Store, std::string_view Key, int32_t Structure,
-                    void* Properties) {
+std::string BuildPageText(TReader& Reader, const TDList& Store, std::string_view Template) {
+  TVariableIndex variables(Store);
+  return BuildPageText(Reader, variables, Template);
+}
+
+void BuildPageEntry(TReader& Reader, TVariableIndex& Variables, TDList& Store,
+                    std::string_view Key, int32_t Structure, void* Properties) {
   const TTextCell* builder = TextCellOf(Structure, Properties);
   if (builder == nullptr) return;
   std::string page = ExtractKeyName(Key, Store.Separator);
   TTextCell* editor = FindTextCell(Store, ProjectKey(kEditorPrefix, page));
   if (editor == nullptr) return;
-  *editor = BuildPageText(Reader, Store, *builder);
+  *editor = BuildPageText(Reader, Variables, *builder);
+}
+
+void BuildPageEntry(TReader& Reader, TDList& Store, std::string_view Key, int32_t Structure,
+                    void* Properties) {
+  TVariableIndex variables(Store);
+  BuildPageEntry(Reader, variables, Store, Key, Structure, Properties);
 }

@@ -58,6 +58,7 @@ class TSaveDialog;
 class TSpeedBar;
 class TSpeedItem;
 class TTabSheet;
+class TVariableIndex;
 
 // What DList1Filter does with each entry the store enumerates.
 enum TListMode : uint8_t {
@@ -326,7 +327,8 @@ class TMainForm : public QMainWindow, public TObject {
   // The selection of one of the four edit boxes changed: Cut and Copy follow it.
   void EditSelectionChange(TObject* Sender);
 
-  // The build step of DList1Filter for one "Page~M2~" entry (main_form_build.cpp).
+  // The build step of DList1Filter for one "Page~M2~" entry (main_form_build.cpp), with the
+  // index of the variables that BuildAll made for its walk.
   void BuildStep(const std::string& Str, int32_t Structure, void* Properties);
   // The export step of DList1Filter for one "Page~M3~" entry (main_form_export.cpp).
   void ExportStep(const std::string& Str, int32_t Structure, void* Properties);
@@ -336,6 +338,8 @@ class TMainForm : public QMainWindow, public TObject {
   // Undo the control and command bindings of BindEvents (the store's stay bound).
   std::vector<std::function<void()>> FUnbinders;
   bool FShown = false;  // FormShow has run
+  // The variables by name while BuildAll walks the pages; nullptr otherwise.
+  TVariableIndex* FBuildVariables = nullptr;
 };
 
 // =============================================================================================

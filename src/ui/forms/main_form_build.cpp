@@ -8,6 +8,7 @@
 #include "page_control.h"
 #include "project_keys.h"
 #include "rich_edit.h"
+#include "variable_index.h"
 
 bool TMainForm::LookupVariable(const std::string& Name, std::string& Text) {
   return ::LookupVariable(*DList1, Name, Text);
@@ -38,7 +39,16 @@ void TMainForm::BuildAll1Click(TObject* /*Sender*/) {
 void TMainForm::BuildAll() {
   DList1->SetRange(kBuilderPrefix, 0, 0);
   ListMode = lmBuild;
-  DList1->ForEach();
+  {
+    // One index of the variables for every page; the walk changes no variable.
+    TVariableIndex Variables(*DList1);
+    FBuildVariables = &Variables;
+    struct Done {
+      TVariableIndex*& index;
+      ~Done() { index = nullptr; }
+    } done{FBuildVariables};
+    DList1->ForEach();
+  }
   const int32_t Selected = ComboBox1->ItemIndex();
   FillPageList();
   ComboBox1->SetItemIndex(Selected);
@@ -47,5 +57,9 @@ void TMainForm::BuildAll() {
 
 // An entry without a text cell (only a file written elsewhere holds one) builds nothing.
 void TMainForm::BuildStep(const std::string& Str, int32_t Structure, void* Properties) {
-  BuildPageEntry(*Reader1, *DList1, Str, Structure, Properties);
+  if (FBuildVariables != nullptr) {
+    BuildPageEntry(*Reader1, *FBuildVariables, *DList1, Str, Structure, Properties);
+  } else {
+    BuildPageEntry(*Reader1, *DList1, Str, Structure, Properties);
+  }
 }

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "dlist.h"
 #include "project_keys.h"
 #include "project_reader.h"
 #include "reader.h"
+#include "scroller.h"
 #include "text_cell.h"
+#include "variable_index.h"
 
 namespace {
 
@@ -142,6 +145,62 @@ TEST_F(PageBuilderTest, BuildPageEntryFillsTheEditorEntry) {
   EXPECT_EQ(text(kEditorPrefix, "ALIEN"), "kept");
   EXPECT_EQ(text(kBuilderPrefix, "ONE"), "1 %name%");
   EXPECT_EQ(text(kFileNamePrefix, "ONE"), "ONE.htm");
+}
+
+// The build step by step: a scanner over each rest of the text and a store lookup per
+// reference, with no shortcut and no index.
+std::string BuildStepByStep(TReader& reader, const TDList& store, std::string_view text) {
+  std::string result;
+  TScroller scroller(&reader);
+  std::string rest(text);
+  for (;;) {
+    const size_t percent = rest.find('%');
+    if (percent == std::string::npos) return result + rest;
+    result += rest.substr(0, percent);
+    rest.erase(0, percent + 1);
+    scroller.Start(rest, 0);
+    const TPosition& name = scroller.FPos[0];
+    const TPosition& close = scroller.FPos[1];
+    std::string found;
+    if (name.Gap.empty() && name.Kind == skWord && close.Text == "%" && close.Gap.empty() &&
+        LookupVariable(store, std::string(std::string_view(name.Text)), found)) {
+      const size_t length = std::string_view(name.Text).size();
+      result += found;
+      rest.erase(0, length + 1);
+    } else {
+      result += '%';
+    }
+  }
+}
+
+// Random texts of names in any case (ASCII and not), unknown names, signs, blanks, line ends,
+// numbers and stray bytes: the build, with a fresh index and with one index for many builds,
+// gives what the steps give.
+TEST_F(PageBuilderTest, RandomTextsBuildAsTheStepsDo) {
+  AddVariable("A_1", "u");
+  AddVariable("\xC3\x89T\xC3\x89", "summer");  // ÉTÉ
+  AddVariable("LONGER_NAME_OF_A_VARIABLE", "%b%%");
+  AddVariable("A_NAME_OF_MORE_THAN_THIRTY_TWO_CHARACTERS", "long");
+  AddTextEntry(store_, ProjectKey(kVarPrefix, "low"), "kept out");  // not upper case
+  store_.Add(ProjectKey(kVarPrefix, "X"), 2, nullptr);              // no text cell
+  static const char* const kPieces[] = {
+      "%", "%", "%", "%%", "name", "NaMe", "b", "B", "p", "x", "low", "LOW", "a_1", "A_1",
+      "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", "longer_name_of_a_variable",
+      "a_name_of_more_than_thirty_two_CHARACTERS", "\xC3",
+      "\xE9", "\xFF", " ", "\t", "\r\n", "\n", "-", ".", "12", "1e5", "q", "~", "\xCE\xA9"};
+  std::mt19937 rng(11);
+  for (bool wildcards : {false, true}) {
+    reader_.WildCardEnabled = wildcards;
+    TVariableIndex shared(store_);
+    for (int i = 0; i < 3000; ++i) {
+      std::string text;
+      for (int n = static_cast<int>(rng() % 24); n > 0; --n)
+        text += kPieces[rng() % std::size(kPieces)];
+      const std::string expected = BuildStepByStep(reader_, store_, text);
+      ASSERT_EQ(Build(text), expected) << text;
+      ASSERT_EQ(BuildPageText(reader_, shared, text), expected) << text;
+    }
+  }
 }
 
 }  // namespace

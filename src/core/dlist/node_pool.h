@@ -1,0 +1,42 @@
+// Memory for the nodes of one store.
+//
+// Nodes are carved one after another from blocks fresh from the system (mapped anonymous memory,
+// zero until first touched), so a new node needs no clearing; blocks double in size with the
+// store, up to 64 MB. A node given back is kept for the next Take, which clears it. Release
+// returns every block at once: the store calls it when it no longer holds a node, so freeing a
+// whole store costs no return to the system per node.
+#ifndef CORVANE_DLIST_NODE_POOL_H_
+#define CORVANE_DLIST_NODE_POOL_H_
+
+#include <cstddef>
+#include <vector>
+
+struct TDListNode;
+
+class TNodePool {
+ public:
+  TNodePool() = default;
+  ~TNodePool() { Release(); }
+  TNodePool(const TNodePool&) = delete;
+  TNodePool& operator=(const TNodePool&) = delete;
+
+  // A node whose every byte is zero. Throws std::bad_alloc when no memory can be had.
+  TDListNode* Take();
+  // Node comes back for reuse; what it holds no longer matters.
+  void Give(TDListNode* Node);
+  // Returns every block; no node taken from the pool may be used afterwards.
+  void Release();
+
+ private:
+  struct Block {
+    void* data;
+    size_t size;
+  };
+
+  std::vector<Block> blocks_;
+  char* next_ = nullptr;          // the rest of the newest block
+  char* end_ = nullptr;
+  TDListNode* given_ = nullptr;   // nodes given back, chained through Parent
+};
+
+#endif  // CORVANE_DLIST_NODE_POOL_H_
