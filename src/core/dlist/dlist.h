@@ -136,15 +136,17 @@ class TDList : public TComponent {
   // Adds the records of FileName to the store (which is not cleared first; a record replaces an
   // entry of the same key). Nothing happens when the file cannot be opened, is shorter than 4
   // bytes (no complete format number: refused, no event) or has a format above MaxFormat.
-  // Records end at the end of the file. A key length of 0 or less is an empty key: the record's
-  // Structure and data are read, and the record is not kept. A damaged file ends the load early
-  // and the record in question is dropped: a key length or a ReadString length that runs past
-  // the end of the file, or a Structure cut off. Nothing is allocated beyond what the file holds.
-  // Data that OnLoadStructure returned for a record that is not kept (dropped, or one with an
-  // empty key) goes to OnDisposeStructure. The file is closed on every path; a handler's
-  // exception passes on with the records read so far in the store.
-  // Returns false when the load ended early at a damaged or cut-short record; true when every
-  // record up to the end of the file was read, and for a file that yields no data.
+  // Records end at the end of the file; fewer than 4 bytes after the last whole record (no
+  // complete key length) end them too and are no damage. A key length of 0 or less is an empty
+  // key: the record's Structure and data are read, and the record is not kept. A damaged file
+  // ends the load early and the record in question is dropped: a key length or a ReadString
+  // length that runs past the end of the file, a Structure cut off, or a read error. Nothing is
+  // allocated beyond what the file holds. Data that OnLoadStructure returned for a record that
+  // is not kept (dropped, or one with an empty key) goes to OnDisposeStructure. The file is
+  // closed on every path; a handler's exception passes on with the records read so far in the
+  // store.
+  // Returns false when the load ended early at a damaged record; true when every record up to
+  // the end of the file was read, and for a file that yields no data.
   bool LoadFromFile(const std::string& FileName, int32_t MaxFormat);
 
   // --- Published members -----------------------------------------------------------------------
