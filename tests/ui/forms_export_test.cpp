@@ -15,6 +15,7 @@
 #include "directory_edit.h"
 #include "dlist.h"
 #include "filename_edit.h"
+#include "grlink.h"
 #include "list_controls.h"
 #include "main_form.h"
 #include "menu_item.h"
@@ -196,8 +197,8 @@ void ExportTest::exportAllUnwritablePage() {
   QVERIFY(ExportList == nullptr);
 }
 
-// A file name with a drive part ignores the directory; a page without a file name fails as a
-// path that names the directory itself.
+// An absolute file name or one with a drive part ignores the directory; a page without a file
+// name fails as a path that names the directory itself.
 void ExportTest::exportAllPathRules() {
   const std::string Elsewhere = Bytes(FDir->path()) + "/elsewhere";
   QVERIFY(QDir().mkpath(QString::fromStdString(Elsewhere)));
@@ -206,7 +207,8 @@ void ExportTest::exportAllPathRules() {
   QVERIFY(QDir::setCurrent(QString::fromStdString(Elsewhere)));
   PutPage("DRIVE", "", "d", "X:d.txt");
   PutPage("NONAME", "", "n", "");
-  PutPage("PLAIN", "", "p", "/p.txt");
+  PutPage("PLAIN", "", "p", "\\p.txt");
+  PutPage("ABSOLUTE", "", "a", Elsewhere + "/a.txt");
   SetDirectory(Bytes(FDir->path()) + "/out");
   QVERIFY(QDir().mkpath(Path("out")));
   ShowStore();
@@ -220,6 +222,7 @@ void ExportTest::exportAllPathRules() {
   QCOMPARE(ReadAll(QString::fromStdString(Elsewhere) + "/X:d.txt"), QByteArray("d\r\n"));
   QCOMPARE(Seen.Text, "Error writing file " + FDir->path() + "/out/");
   QCOMPARE(ReadAll(Path("out/p.txt")), QByteArray("p\r\n"));
+  QCOMPARE(ReadAll(QString::fromStdString(Elsewhere) + "/a.txt"), QByteArray("a\r\n"));
 }
 
 void ExportTest::buildAndExportAllWritesTheBuiltTexts() {
@@ -327,9 +330,9 @@ void ExportTest::importTable_data() {
   QTest::addColumn<QString>("dir");      // the directory box, under the temporary folder
   QTest::addColumn<QString>("chosen");   // the file chosen, under the temporary folder
   QTest::addColumn<QString>("fileName"); // the page's file name; "@" stands for the folder
-  QTest::newRow("directory without separator") << "/out" << "/out/index.htm" << "/index.htm";
+  QTest::newRow("directory without separator") << "/out" << "/out/index.htm" << "index.htm";
   QTest::newRow("directory with separator") << "/out/" << "/out/index.htm" << "index.htm";
-  QTest::newRow("file in a subfolder") << "/out" << "/out/sub/a.htm" << "/sub/a.htm";
+  QTest::newRow("file in a subfolder") << "/out" << "/out/sub/a.htm" << "sub/a.htm";
   QTest::newRow("letter case differs: names compare case-sensitively")
       << "/OUT" << "/out/sub/a.htm" << "@/out/sub/a.htm";
   QTest::newRow("directory is a leading part of the folder's name")
@@ -366,6 +369,8 @@ void ExportTest::importTable() {
   QCOMPARE(Stored(kFileNamePrefix, "P"), Expected);
   QCOMPARE(Stored(kEditorPrefix, "P"), Loaded);
   QVERIFY(Modified);
+  // The page is exported to the file it came from, and the link points there.
+  QCOMPARE(F->Grlink1->URL, Bytes(File));
 }
 
 void ExportTest::importAnsweredNo() {
@@ -378,8 +383,8 @@ void ExportTest::importAnsweredNo() {
   Script.Then(Choose(Path("a.htm"))).Then(Answer("No"));
   F->FilenameEdit1->Browse();
   QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(F->FilenameEdit1->Text(), std::string("/a.htm"));
-  QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("/a.htm"));
+  QCOMPARE(F->FilenameEdit1->Text(), std::string("a.htm"));
+  QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("a.htm"));
   QCOMPARE(F->Memo3->Text(), std::string("editor text"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("editor text"));
   QCOMPARE(F->PageControl1->ActivePage(), F->TabSheet2);

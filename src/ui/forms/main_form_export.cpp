@@ -102,10 +102,9 @@ void TMainForm::FilenameEdit1BeforeDialog(TObject* /*Sender*/, std::string& Name
   Name.clear();
 }
 
-// Name arrives as the chosen file's full path and leaves as the page's file name. The file
-// loaded is the one chosen: MakeFilePath of the shortened name gives it back, except for an
-// absolute name outside the general directory, which MakeFilePath would put under it. When
-// the file cannot be read, Action becomes false so the box keeps its old name.
+// Name arrives as the chosen file's full path and leaves as the page's file name, which
+// MakeFilePath joins back to the chosen file. The file loaded is the one chosen. When the file
+// cannot be read, Action becomes false so the box keeps its old name.
 void TMainForm::FilenameEdit1AfterDialog(TObject* /*Sender*/, std::string& Name, bool& Action) {
   if (Name.empty()) return;
   const std::string Chosen = Name;
