@@ -21,7 +21,9 @@ int32_t FileCreate(const std::string& Name);
 // Sets TempName and returns a handle, or returns -1 and leaves TempName alone.
 int32_t FileCreateTemp(const std::string& Target, std::string& TempName);
 
-// Opens Name for reading. Returns a handle or -1.
+// Opens the regular file Name for reading. Returns a handle, or -1 with errno set: a folder
+// (EISDIR) or a pipe, device or socket (ENXIO) is refused before it is opened, and the open
+// never blocks.
 int32_t FileOpen(const std::string& Name);
 
 // Reads up to Count bytes; returns the number read (less than Count only at the end of the
