@@ -68,6 +68,19 @@ class EFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The memory one LoadFromFile may spend on new nodes: 2 GiB, about 348,000 nodes of 6,160 bytes
+// each. A key costs up to one node per byte, so a file can ask for far more than it holds (a
+// 1 MB key, 6 GB); a realistic project stays well below (10,000 variables with random
+// ten-character names take about 650 MB).
+inline constexpr int64_t kLoadNodeBudget = int64_t{2} << 30;
+
+// A load refused as damaged: its keys would need more nodes than kLoadNodeBudget allows. The
+// message names the file.
+class ELoadBudgetError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class TDList : public TComponent {
  public:
   // Empty store, Separator '_', range: empty prefix, levels 0 to 0, no enumeration.
@@ -82,6 +95,7 @@ class TDList : public TComponent {
   // Stores the entry under Key, replacing any entry there. Old non-null data goes to
   // OnDisposeStructure first (even when it equals the new pointer), with the old entry still in
   // place; the new entry is stored whether or not the handler throws. The empty key is ignored.
+  // When a node cannot be allocated, std::bad_alloc passes on and the store is as it was.
   void Add(std::string_view Key, int32_t Structure, void* Properties);
 
   // True with the entry of Key in the outputs; false (outputs untouched) when Key holds none.
@@ -142,9 +156,11 @@ class TDList : public TComponent {
   // ends the load early and the record in question is dropped: a key length or a ReadString
   // length that runs past the end of the file, a Structure cut off, or a read error. Nothing is
   // allocated beyond what the file holds. Data that OnLoadStructure returned for a record that
-  // is not kept (dropped, or one with an empty key) goes to OnDisposeStructure. The file is
-  // closed on every path; a handler's exception passes on with the records read so far in the
-  // store.
+  // is not kept (dropped, or one with an empty key) goes to OnDisposeStructure. Only a regular
+  // file is read (FileOpen). A record whose key would take the nodes this load adds past
+  // kLoadNodeBudget is checked before any of its nodes is made: it is dropped and
+  // ELoadBudgetError is thrown. The file is closed on every path; a handler's exception (or
+  // std::bad_alloc) passes on with the records read so far in the store and the store whole.
   // Returns false when the load ended early at a damaged record; true when every record up to
   // the end of the file was read, and for a file that yields no data.
   bool LoadFromFile(const std::string& FileName, int32_t MaxFormat);
@@ -163,6 +179,13 @@ class TDList : public TComponent {
   friend int64_t DListNodeCount(const TDList& List);
 
   TDListNode* NewNode(TDListNode* Parent, uint8_t ParentChar);
+  // The slot of Key's last character (Key not empty), making the nodes on its path. Should an
+  // allocation fail, the nodes it made are freed again before the exception passes on.
+  TDListSlot& MakePath(std::string_view Key);
+  // The number of nodes MakePath(Key) would make.
+  int64_t NodesToAdd(std::string_view Key) const;
+  // Stores the entry in Slot as Add does.
+  void StoreEntry(TDListSlot& Slot, int32_t Structure, void* Properties);
   static void InitNode(TDListNode* Node);
   // Node whose slot LastChar holds the entry of Key; nullptr (LastChar 0) when none.
   TDListNode* FindEntryNode(std::string_view Key, uint8_t& LastChar) const;

@@ -1,6 +1,7 @@
 // TDList: the file form (SaveToFile, LoadFromFile) and the backup name.
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "dlist.h"
 #include "file_names.h"
@@ -16,6 +17,11 @@ using dlist_internal::ReadInt32OrEnd;
 namespace {
 
 constexpr int32_t kInitPos = 4;
+
+[[noreturn]] void ThrowBudgetError(const std::string& FileName) {
+  throw ELoadBudgetError("The file \"" + FileName + "\" is damaged: its keys would need more than " +
+                         std::to_string(kLoadNodeBudget >> 20) + " MiB of memory.");
+}
 
 [[noreturn]] void ThrowSaveError(const std::string& FileName, int Error) {
   std::string message = "Cannot save \"" + FileName + "\"";
@@ -108,6 +114,8 @@ bool TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {
   if (OnFileHeader) OnFileHeader(this, h, haLoad, format, kInitPos);
   if (watch.TakeFailed()) return false;
 
+  const int64_t maxNodes = kLoadNodeBudget / static_cast<int64_t>(sizeof(TDListNode));
+  int64_t added = 0;
   std::string key;
   for (;;) {
     int32_t length;
@@ -117,15 +125,31 @@ bool TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {
     if (!ReadBounded(h, length, key) || !ReadInt32(h, structure)) return false;
     void* properties = nullptr;
     if (OnLoadStructure) OnLoadStructure(this, structure, properties, h, format);
-    const bool damaged = watch.TakeFailed();
-    if (damaged || key.empty()) {
-      // Data the store does not keep goes back to its owner.
+    // Data the store does not keep goes back to its owner.
+    auto giveBack = [&] {
       if (properties != nullptr && OnDisposeStructure) {
         OnDisposeStructure(this, structure, properties);
       }
+    };
+    const bool damaged = watch.TakeFailed();
+    if (damaged || key.empty()) {
+      giveBack();
       if (damaged) return false;
       continue;
     }
-    Add(key, structure, properties);
+    const int64_t nodes = NodesToAdd(key);
+    if (nodes > maxNodes - added) {
+      giveBack();
+      ThrowBudgetError(FileName);
+    }
+    added += nodes;
+    TDListSlot* slot;
+    try {
+      slot = &MakePath(key);
+    } catch (...) {
+      giveBack();
+      throw;
+    }
+    StoreEntry(*slot, structure, properties);
   }
 }
