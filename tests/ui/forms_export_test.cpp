@@ -3,6 +3,8 @@
 // with a real RTF reader when unrtf is installed) and its write failure, and the import through
 // the file-name box's browse dialog with the shortening rule, the question and a file that
 // cannot be read.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -76,6 +78,8 @@ class ExportTest : public QObject {
   void importCancelled();
   void importRtfFile();
   void importUnreadableFile();
+  void importReadsOnlyRegularFiles_data();
+  void importReadsOnlyRegularFiles();
 
  private:
   QString Path(const QString& Name) const { return FDir->filePath(Name); }
@@ -441,6 +445,40 @@ void ExportTest::importUnreadableFile() {
   QCOMPARE(F->Memo3->Text(), std::string("editor text"));
   QCOMPARE(F->FilenameEdit1->Text(), std::string("old.htm"));
   QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("old.htm"));
+  QCOMPARE(Stored(kEditorPrefix, "P"), std::string("editor text"));
+  QVERIFY(!Modified);
+}
+
+void ExportTest::importReadsOnlyRegularFiles_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("FIFO") << "FIFO" << "it is a pipe";
+  QTest::newRow("/dev/zero") << "/dev/zero" << "it is a device";
+}
+
+// A pipe or a device is refused before anything is read (a pipe without a writer would block
+// the open, /dev/zero would never end): the error box says why, nothing changes.
+void ExportTest::importReadsOnlyRegularFiles() {
+  QFETCH(QString, kind);
+  QFETCH(QString, reason);
+  QString File = kind;
+  if (kind == "FIFO") {
+    File = Path("pipe.htm");
+    QCOMPARE(mkfifo(File.toUtf8().constData(), 0600), 0);
+  }
+  PutPage("P", "", "editor text", "old.htm");
+  SetDirectory(Bytes(FDir->path()));
+  ShowStore();
+
+  TBoxSeen Seen;
+  TModalScript Script;
+  Script.Then(Choose(File)).Then(Answer("Yes")).Then(Answer("OK", &Seen));
+  F->FilenameEdit1->Browse();
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(Seen.Caption, QString("Error"));
+  QCOMPARE(Seen.Text, "Cannot open file " + File + ": " + reason);
+  QCOMPARE(F->Memo3->Text(), std::string("editor text"));
+  QCOMPARE(F->FilenameEdit1->Text(), std::string("old.htm"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("editor text"));
   QVERIFY(!Modified);
 }
