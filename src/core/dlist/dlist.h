@@ -154,13 +154,14 @@ class TDList : public TComponent {
   // complete key length) end them too and are no damage. A key length of 0 or less is an empty
   // key: the record's Structure and data are read, and the record is not kept. A damaged file
   // ends the load early and the record in question is dropped: a key length or a ReadString
-  // length that runs past the end of the file, a Structure cut off, or a read error. Nothing is
-  // allocated beyond what the file holds. Data that OnLoadStructure returned for a record that
-  // is not kept (dropped, or one with an empty key) goes to OnDisposeStructure. Only a regular
-  // file is read (FileOpen). A record whose key would take the nodes this load adds past
-  // kLoadNodeBudget is checked before any of its nodes is made: it is dropped and
-  // ELoadBudgetError is thrown. The file is closed on every path; a handler's exception (or
-  // std::bad_alloc) passes on with the records read so far in the store and the store whole.
+  // length that runs past the end of the file, a Structure cut off, or a read error. No length
+  // read from the file allocates more than the file holds. Data that OnLoadStructure returned
+  // for a record that is not kept (dropped, or one with an empty key) goes to
+  // OnDisposeStructure. Only a regular file is read (FileOpen). The nodes a load adds are
+  // bounded by kLoadNodeBudget, checked before a record's nodes are made: a record whose key
+  // would pass it is dropped and ELoadBudgetError is thrown. The file is closed on every path;
+  // a handler's exception (or std::bad_alloc) passes on with the records read so far in the
+  // store and the store whole.
   // Returns false when the load ended early at a damaged record; true when every record up to
   // the end of the file was read, and for a file that yields no data.
   bool LoadFromFile(const std::string& FileName, int32_t MaxFormat);

@@ -19,7 +19,8 @@ namespace {
 constexpr int32_t kInitPos = 4;
 
 [[noreturn]] void ThrowBudgetError(const std::string& FileName) {
-  throw ELoadBudgetError("The file \"" + FileName + "\" is damaged: its keys would need more than " +
+  throw ELoadBudgetError("The file \"" + FileName +
+                         "\" is damaged: its keys would need more than " +
                          std::to_string(kLoadNodeBudget >> 20) + " MiB of memory.");
 }
 

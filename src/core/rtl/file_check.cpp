@@ -13,7 +13,9 @@ namespace {
 
 std::string SystemWords(int Error) {
   std::string words = std::strerror(Error);
-  if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+  if (!words.empty()) {
+    words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+  }
   return words;
 }
 
