@@ -277,7 +277,8 @@ void EditTrackingTest::linkFollowsBothBoxes_data() {
   QTest::addColumn<QString>("dir");
   QTest::addColumn<QString>("url");
   QTest::newRow("joined") << "index.htm" << "/out" << "/out/index.htm";
-  QTest::newRow("dir with separator") << "/index.htm" << "/out/" << "/out/index.htm";
+  QTest::newRow("dir with separator") << "index.htm" << "/out/" << "/out/index.htm";
+  QTest::newRow("absolute name") << "/elsewhere/index.htm" << "/out" << "/elsewhere/index.htm";
   QTest::newRow("no directory") << "index.htm" << "" << "index.htm";
   QTest::newRow("drive part") << "D:\\x.htm" << "/out" << "D:\\x.htm";
   QTest::newRow("no file name") << "" << "/out" << "/out/";

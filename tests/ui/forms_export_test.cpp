@@ -3,6 +3,8 @@
 // with a real RTF reader when unrtf is installed) and its write failure, and the import through
 // the file-name box's browse dialog with the shortening rule, the question and a file that
 // cannot be read.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +19,7 @@
 #include "directory_edit.h"
 #include "dlist.h"
 #include "filename_edit.h"
+#include "grlink.h"
 #include "list_controls.h"
 #include "main_form.h"
 #include "menu_item.h"
@@ -80,6 +83,8 @@ class ExportTest : public QObject {
   void importCancelled();
   void importRtfFile();
   void importUnreadableFile();
+  void importReadsOnlyRegularFiles_data();
+  void importReadsOnlyRegularFiles();
 
  private:
   QString Path(const QString& Name) const { return FDir->filePath(Name); }
@@ -201,8 +206,8 @@ void ExportTest::exportAllUnwritablePage() {
   QVERIFY(ExportList == nullptr);
 }
 
-// A file name with a drive part ignores the directory; a page without a file name fails as a
-// path that names the directory itself.
+// An absolute file name or one with a drive part ignores the directory; a page without a file
+// name fails as a path that names the directory itself.
 void ExportTest::exportAllPathRules() {
   const std::string Elsewhere = Bytes(FDir->path()) + "/elsewhere";
   QVERIFY(QDir().mkpath(QString::fromStdString(Elsewhere)));
@@ -211,7 +216,8 @@ void ExportTest::exportAllPathRules() {
   QVERIFY(QDir::setCurrent(QString::fromStdString(Elsewhere)));
   PutPage("DRIVE", "", "d", "X:d.txt");
   PutPage("NONAME", "", "n", "");
-  PutPage("PLAIN", "", "p", "/p.txt");
+  PutPage("PLAIN", "", "p", "\\p.txt");
+  PutPage("ABSOLUTE", "", "a", Elsewhere + "/a.txt");
   SetDirectory(Bytes(FDir->path()) + "/out");
   QVERIFY(QDir().mkpath(Path("out")));
   ShowStore();
@@ -225,6 +231,7 @@ void ExportTest::exportAllPathRules() {
   QCOMPARE(ReadAll(QString::fromStdString(Elsewhere) + "/X:d.txt"), QByteArray("d\r\n"));
   QCOMPARE(Seen.Text, "Error writing file " + FDir->path() + "/out/");
   QCOMPARE(ReadAll(Path("out/p.txt")), QByteArray("p\r\n"));
+  QCOMPARE(ReadAll(QString::fromStdString(Elsewhere) + "/a.txt"), QByteArray("a\r\n"));
 }
 
 // A write that fails part-way (a file-size limit) leaves the previous export whole and no
@@ -397,9 +404,9 @@ void ExportTest::importTable_data() {
   QTest::addColumn<QString>("dir");      // the directory box, under the temporary folder
   QTest::addColumn<QString>("chosen");   // the file chosen, under the temporary folder
   QTest::addColumn<QString>("fileName"); // the page's file name; "@" stands for the folder
-  QTest::newRow("directory without separator") << "/out" << "/out/index.htm" << "/index.htm";
+  QTest::newRow("directory without separator") << "/out" << "/out/index.htm" << "index.htm";
   QTest::newRow("directory with separator") << "/out/" << "/out/index.htm" << "index.htm";
-  QTest::newRow("file in a subfolder") << "/out" << "/out/sub/a.htm" << "/sub/a.htm";
+  QTest::newRow("file in a subfolder") << "/out" << "/out/sub/a.htm" << "sub/a.htm";
   QTest::newRow("letter case differs: names compare case-sensitively")
       << "/OUT" << "/out/sub/a.htm" << "@/out/sub/a.htm";
   QTest::newRow("directory is a leading part of the folder's name")
@@ -436,6 +443,8 @@ void ExportTest::importTable() {
   QCOMPARE(Stored(kFileNamePrefix, "P"), Expected);
   QCOMPARE(Stored(kEditorPrefix, "P"), Loaded);
   QVERIFY(Modified);
+  // The page is exported to the file it came from, and the link points there.
+  QCOMPARE(F->Grlink1->URL, Bytes(File));
 }
 
 void ExportTest::importAnsweredNo() {
@@ -448,8 +457,8 @@ void ExportTest::importAnsweredNo() {
   Script.Then(Choose(Path("a.htm"))).Then(Answer("No"));
   F->FilenameEdit1->Browse();
   QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(F->FilenameEdit1->Text(), std::string("/a.htm"));
-  QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("/a.htm"));
+  QCOMPARE(F->FilenameEdit1->Text(), std::string("a.htm"));
+  QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("a.htm"));
   QCOMPARE(F->Memo3->Text(), std::string("editor text"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("editor text"));
   QCOMPARE(F->PageControl1->ActivePage(), F->TabSheet2);
@@ -506,6 +515,40 @@ void ExportTest::importUnreadableFile() {
   QCOMPARE(F->Memo3->Text(), std::string("editor text"));
   QCOMPARE(F->FilenameEdit1->Text(), std::string("old.htm"));
   QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("old.htm"));
+  QCOMPARE(Stored(kEditorPrefix, "P"), std::string("editor text"));
+  QVERIFY(!Modified);
+}
+
+void ExportTest::importReadsOnlyRegularFiles_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("FIFO") << "FIFO" << "it is a pipe";
+  QTest::newRow("/dev/zero") << "/dev/zero" << "it is a device";
+}
+
+// A pipe or a device is refused before anything is read (a pipe without a writer would block
+// the open, /dev/zero would never end): the error box says why, nothing changes.
+void ExportTest::importReadsOnlyRegularFiles() {
+  QFETCH(QString, kind);
+  QFETCH(QString, reason);
+  QString File = kind;
+  if (kind == "FIFO") {
+    File = Path("pipe.htm");
+    QCOMPARE(mkfifo(File.toUtf8().constData(), 0600), 0);
+  }
+  PutPage("P", "", "editor text", "old.htm");
+  SetDirectory(Bytes(FDir->path()));
+  ShowStore();
+
+  TBoxSeen Seen;
+  TModalScript Script;
+  Script.Then(Choose(File)).Then(Answer("Yes")).Then(Answer("OK", &Seen));
+  F->FilenameEdit1->Browse();
+  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(Seen.Caption, QString("Error"));
+  QCOMPARE(Seen.Text, "Cannot open file " + File + ": " + reason);
+  QCOMPARE(F->Memo3->Text(), std::string("editor text"));
+  QCOMPARE(F->FilenameEdit1->Text(), std::string("old.htm"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("editor text"));
   QVERIFY(!Modified);
 }

@@ -1,6 +1,10 @@
 // Project file commands in the main window: Save with its backup, Save As through its dialog,
 // New and Open, the "Save Project?" question's three answers for New, Open and closing, the
-// command line, failed saves, a dropped project's pending edits, and a file cut short.
+// command line, failed saves, a dropped project's pending edits, a file cut short, and the files
+// that open and those that are refused.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QLineEdit>
 #include <QFile>
@@ -86,6 +90,8 @@ class FileCommandsTest : public QObject {
   void commandLine();
   void cutShortFileLosesItsName();
   void commandLineFailureShowsOverTheWindow();
+  void loadCases_data();
+  void loadCases();
   void newDisablesTheSelectionCommands();
   void exitClosesThroughTheQuery();
 
@@ -650,6 +656,114 @@ void FileCommandsTest::commandLineFailureShowsOverTheWindow() {
   QVERIFY(MainForm->isVisible());
   DestroyForms();
   ShowForms();
+}
+
+void FileCommandsTest::loadCases_data() {
+  QTest::addColumn<QString>("via");     // "Open" or "command line"
+  QTest::addColumn<QString>("kind");    // what stands under the name
+  QTest::addColumn<QString>("reason");  // the error's reason, "" when the file opens
+  const QStringList Kinds{"0 bytes after the last record", "1 byte after the last record",
+                          "2 bytes after the last record", "3 bytes after the last record",
+                          "folder", "FIFO", "/dev/zero", "symlink loop", "dangling link",
+                          "newer format", "no read right", "name too long"};
+  const QStringList Reasons{"", "", "", "", "it is a folder", "it is a pipe", "it is a device",
+                            "too many levels of symbolic links",
+                            "it is a symbolic link to a file that does not exist",
+                            "it has the format number 2", "permission denied",
+                            "file name too long"};
+  for (const QString Via : {"Open", "command line"}) {
+    for (int I = 0; I < Kinds.size(); ++I) {
+      // The Open dialog goes into a folder and does not return a name too long.
+      if (Via == "Open" && (Kinds[I] == "folder" || Kinds[I] == "name too long")) continue;
+      QTest::newRow(qPrintable(QString("%1, %2").arg(Via, Kinds[I])))
+          << Via << Kinds[I] << Reasons[I];
+    }
+  }
+}
+
+// A valid file (one to three bytes after its last record included) opens under its name,
+// unmodified, without a message. Anything else that stands under the name is not loaded: an
+// error says why, and the project is empty and without a name, so no save can replace the file.
+void FileCommandsTest::loadCases() {
+  QFETCH(QString, via);
+  QFETCH(QString, kind);
+  QFETCH(QString, reason);
+  TMainForm& F = *MainForm;
+  MakeSavedProject();
+  QString Name = Path("p.cvw");
+  const QByteArray Project = ProjectBytes("A", "a", "/general");
+  QByteArray Bytes = Project;
+  bool AsNobody = false;
+  if (kind.endsWith("after the last record")) {
+    Bytes += QByteArray(kind.left(1).toInt(), 'x');
+    WriteAll(Name, Bytes);
+  } else if (kind == "folder") {
+    QVERIFY(QDir(FDir->path()).mkdir("p.cvw"));
+  } else if (kind == "FIFO") {
+    QCOMPARE(mkfifo(Name.toUtf8().constData(), 0600), 0);
+  } else if (kind == "/dev/zero") {
+    Name = kind;
+  } else if (kind == "symlink loop") {
+    QCOMPARE(symlink("p.cvw", Name.toUtf8().constData()), 0);
+  } else if (kind == "dangling link") {
+    QCOMPARE(symlink("gone.cvw", Name.toUtf8().constData()), 0);
+  } else if (kind == "newer format") {
+    Bytes = QByteArray("\x02\x00\x00\x00", 4) + Project.mid(4);
+    WriteAll(Name, Bytes);
+  } else if (kind == "no read right") {
+    WriteAll(Name, Bytes);
+    QVERIFY(QFile::setPermissions(Name, QFileDevice::WriteOwner));
+    // Root reads every file: the command runs with the rights of nobody.
+    QCOMPARE(chmod(FDir->path().toUtf8().constData(), 0755), 0);
+    AsNobody = geteuid() == 0;
+  } else if (kind == "name too long") {
+    Name = Path(QString(300, 'n') + ".cvw");
+  }
+
+  QString Error;
+  {
+    TModalScript Script;
+    if (via == "Open") Script.Then(Choose(Name));
+    Script.Then([&Error](QWidget* Modal) {  // an error box, should the command show one itself
+      TBoxSeen Seen;
+      Answer("OK", &Seen)(Modal);
+      Error = Seen.Text;
+    });
+    SetCommandLine({"corvane", Name.toStdString()});
+    if (AsNobody && seteuid(65534) != 0) QSKIP("cannot take the rights of an unprivileged user");
+    try {
+      if (via == "Open") {
+        F.Open1Click(nullptr);
+      } else {
+        F.FormShow(nullptr);
+      }
+    } catch (const std::exception& E) {
+      Error = QString::fromStdString(E.what());
+    }
+    if (AsNobody) QCOMPARE(seteuid(0), 0);
+  }
+
+  if (reason.isEmpty()) {
+    QCOMPARE(Error, QString());
+    QCOMPARE(QString::fromStdString(ProjectFileName), Name);
+    QCOMPARE(Caption(), QStringLiteral("Corvane - p"));
+    QCOMPARE(Items(*F.ListBox1), QStringList{"A"});
+    QCOMPARE(F.DirectoryEdit1->Text(), std::string("/general"));
+    QVERIFY(!Modified);
+    return;
+  }
+  QVERIFY2(Error.contains(Name) && Error.contains(reason), qPrintable(Error));
+  QVERIFY(ProjectFileName.empty());
+  QCOMPARE(Caption(), QStringLiteral("Corvane - (NONAME)"));
+  QCOMPARE(F.ListBox1->ItemCount() + F.ComboBox1->ItemCount(), 0);
+  QVERIFY(!Modified);
+  // Save asks for a name: the file stays as it was.
+  Modified = true;
+  TModalScript SaveAs;
+  SaveAs.Then(Choose(""));
+  F.Save1Click(nullptr);
+  QCOMPARE(SaveAs.Pending(), 0);
+  if (kind == "newer format" || kind == "no read right") QCOMPARE(ReadAll(Name), Bytes);
 }
 
 void FileCommandsTest::newDisablesTheSelectionCommands() {

@@ -56,18 +56,62 @@ void TDList::DisposeSlot(TDListSlot& Slot) {
   if (OnDisposeStructure) OnDisposeStructure(this, Slot.Structure, Slot.Properties);
 }
 
-void TDList::Add(std::string_view Key, int32_t Structure, void* Properties) {
-  if (Key.empty()) return;
-  if (FRoot == nullptr) FRoot = NewNode(nullptr, 0);
-  TDListNode* node = FRoot;
+TDListSlot& TDList::MakePath(std::string_view Key) {
+  // The nodes made here form one chain hanging from *first; should a later one fail to
+  // allocate, the chain is freed again and the tree is as it was.
   const size_t last = Key.size() - 1;
-  for (size_t i = 0; i < last; ++i) {
-    const uint8_t c = static_cast<uint8_t>(Key[i]);
-    TDListSlot& slot = node->Slots[c];
-    if (slot.Child == nullptr) slot.Child = NewNode(node, c);
-    node = slot.Child;
+  TDListNode** first = nullptr;
+  size_t firstDepth = 0;
+  TDListNode* node = FRoot;
+  try {
+    if (FRoot == nullptr) {
+      FRoot = NewNode(nullptr, 0);
+      first = &FRoot;
+    }
+    node = FRoot;
+    for (size_t i = 0; i < last; ++i) {
+      const uint8_t c = static_cast<uint8_t>(Key[i]);
+      TDListSlot& slot = node->Slots[c];
+      if (slot.Child == nullptr) {
+        slot.Child = NewNode(node, c);
+        if (first == nullptr) {
+          first = &slot.Child;
+          firstDepth = i + 1;
+        }
+      }
+      node = slot.Child;
+    }
+  } catch (...) {
+    if (first != nullptr) {
+      TDListNode* chain = *first;
+      *first = nullptr;
+      for (size_t depth = firstDepth; chain != nullptr; ++depth) {
+        TDListNode* next =
+            depth < last ? chain->Slots[static_cast<uint8_t>(Key[depth])].Child : nullptr;
+        FNodes.Give(chain);
+        chain = next;
+      }
+      if (FRoot == nullptr) FNodes.Release();
+    }
+    throw;
   }
-  TDListSlot& slot = node->Slots[static_cast<uint8_t>(Key[last])];
+  return node->Slots[static_cast<uint8_t>(Key[last])];
+}
+
+int64_t TDList::NodesToAdd(std::string_view Key) const {
+  if (Key.empty()) return 0;
+  const int64_t needed = static_cast<int64_t>(Key.size());  // the root, then one per character
+  const TDListNode* node = FRoot;
+  int64_t present = 0;
+  for (size_t i = 0; node != nullptr; ++i) {
+    ++present;
+    if (i + 1 == Key.size()) break;
+    node = node->Slots[static_cast<uint8_t>(Key[i])].Child;
+  }
+  return needed - present;
+}
+
+void TDList::StoreEntry(TDListSlot& Slot, int32_t Structure, void* Properties) {
   struct StoreNew {
     TDListSlot& slot;
     int32_t structure;
@@ -77,10 +121,15 @@ void TDList::Add(std::string_view Key, int32_t Structure, void* Properties) {
       slot.Structure = structure;
       slot.Properties = properties;
     }
-  } store{slot, Structure, Properties};
-  if (slot.Properties != nullptr && OnDisposeStructure) {
-    OnDisposeStructure(this, slot.Structure, slot.Properties);
+  } store{Slot, Structure, Properties};
+  if (Slot.Properties != nullptr && OnDisposeStructure) {
+    OnDisposeStructure(this, Slot.Structure, Slot.Properties);
   }
+}
+
+void TDList::Add(std::string_view Key, int32_t Structure, void* Properties) {
+  if (Key.empty()) return;
+  StoreEntry(MakePath(Key), Structure, Properties);
 }
 
 TDListNode* TDList::FindSlotNode(std::string_view Key, uint8_t& LastChar) const {

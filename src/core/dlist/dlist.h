@@ -65,6 +65,21 @@ using TFilter = std::function<void(TObject* Sender, const std::string& Str, int3
 using TDeleteFilter = std::function<void(TObject* Sender, const std::string& Str,
                                          int32_t Structure, void* Properties, bool& CanDelete)>;
 
+// The memory one LoadFromFile may spend on new nodes. A key costs up to one node (about 6 KB)
+// per byte, so a file can ask for far more than it holds (a 1 MB key, 6 GB), while a project
+// the machine can hold loads whole: the budget is half the machine's memory, at least 2 GiB,
+// and at most three quarters of the process's address-space or data limit where one is set.
+int64_t LoadNodeBudget();
+// Replaces the budget (Bytes > 0) or returns to the machine's (0); for tests.
+void SetLoadNodeBudget(int64_t Bytes);
+
+// A load refused as damaged: its keys would need more nodes than LoadNodeBudget allows. The
+// message names the file.
+class ELoadBudgetError : public EFileError {
+ public:
+  using EFileError::EFileError;
+};
+
 class TDList : public TComponent {
  public:
   // Empty store, Separator '_', range: empty prefix, levels 0 to 0, no enumeration.
@@ -79,6 +94,7 @@ class TDList : public TComponent {
   // Stores the entry under Key, replacing any entry there. Old non-null data goes to
   // OnDisposeStructure first (even when it equals the new pointer), with the old entry still in
   // place; the new entry is stored whether or not the handler throws. The empty key is ignored.
+  // When a node cannot be allocated, std::bad_alloc passes on and the store is as it was.
   void Add(std::string_view Key, int32_t Structure, void* Properties);
 
   // True with the entry of Key in the outputs; false (outputs untouched) when Key holds none.
@@ -134,15 +150,20 @@ class TDList : public TComponent {
   // Adds the records of FileName to the store (which is not cleared first; a record replaces an
   // entry of the same key). Nothing happens when the file cannot be opened, is shorter than 4
   // bytes (no complete format number: refused, no event) or has a format above MaxFormat.
-  // Records end at the end of the file. A key length of 0 or less is an empty key: the record's
-  // Structure and data are read, and the record is not kept. A damaged file ends the load early
-  // and the record in question is dropped: a key length or a ReadString length that runs past
-  // the end of the file, or a Structure cut off. Nothing is allocated beyond what the file holds.
-  // Data that OnLoadStructure returned for a record that is not kept (dropped, or one with an
-  // empty key) goes to OnDisposeStructure. The file is closed on every path; a handler's
-  // exception passes on with the records read so far in the store.
-  // Returns false when the load ended early at a damaged or cut-short record; true when every
-  // record up to the end of the file was read, and for a file that yields no data.
+  // Records end at the end of the file; fewer than 4 bytes after the last whole record (no
+  // complete key length) end them too and are no damage. A key length of 0 or less is an empty
+  // key: the record's Structure and data are read, and the record is not kept. A damaged file
+  // ends the load early and the record in question is dropped: a key length or a ReadString
+  // length that runs past the end of the file, a Structure cut off, or a read error. No length
+  // read from the file allocates more than the file holds. Data that OnLoadStructure returned
+  // for a record that is not kept (dropped, or one with an empty key) goes to
+  // OnDisposeStructure. Only a regular file is read (FileOpen). The nodes a load adds are
+  // bounded by kLoadNodeBudget, checked before a record's nodes are made: a record whose key
+  // would pass it is dropped and ELoadBudgetError is thrown. The file is closed on every path;
+  // a handler's exception (or std::bad_alloc) passes on with the records read so far in the
+  // store and the store whole.
+  // Returns false when the load ended early at a damaged record; true when every record up to
+  // the end of the file was read, and for a file that yields no data.
   bool LoadFromFile(const std::string& FileName, int32_t MaxFormat);
 
   // --- Published members -----------------------------------------------------------------------
@@ -159,6 +180,13 @@ class TDList : public TComponent {
   friend int64_t DListNodeCount(const TDList& List);
 
   TDListNode* NewNode(TDListNode* Parent, uint8_t ParentChar);
+  // The slot of Key's last character (Key not empty), making the nodes on its path. Should an
+  // allocation fail, the nodes it made are freed again before the exception passes on.
+  TDListSlot& MakePath(std::string_view Key);
+  // The number of nodes MakePath(Key) would make.
+  int64_t NodesToAdd(std::string_view Key) const;
+  // Stores the entry in Slot as Add does.
+  void StoreEntry(TDListSlot& Slot, int32_t Structure, void* Properties);
   static void InitNode(TDListNode* Node);
   // Node whose slot LastChar holds the entry of Key; nullptr (LastChar 0) when none.
   TDListNode* FindEntryNode(std::string_view Key, uint8_t& LastChar) const;

@@ -1,5 +1,10 @@
 // TDList: the file form (SaveToFile, LoadFromFile).
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <string>
 
 #include "dlist.h"
 #include "file_services.h"
@@ -16,7 +21,37 @@ namespace {
 
 constexpr int32_t kInitPos = 4;
 
+[[noreturn]] void ThrowBudgetError(const std::string& FileName) {
+  throw ELoadBudgetError("The file \"" + FileName +
+                         "\" is damaged: its keys would need more than " +
+                         std::to_string(LoadNodeBudget() >> 20) + " MiB of memory.");
+}
+
+int64_t budgetOverride = 0;
+
+// Half the machine's memory, at least 2 GiB, capped by the process's memory limits.
+int64_t MachineNodeBudget() {
+  const int64_t pages = sysconf(_SC_PHYS_PAGES);
+  const int64_t pageSize = sysconf(_SC_PAGESIZE);
+  int64_t budget = std::max(int64_t{2} << 30, pages > 0 && pageSize > 0 ? pages / 2 * pageSize : 0);
+  for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+    struct rlimit limit {};
+    if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+      budget = std::min(budget, static_cast<int64_t>(limit.rlim_cur / 4 * 3));
+    }
+  }
+  return budget;
+}
+
 }  // namespace
+
+int64_t LoadNodeBudget() {
+  if (budgetOverride > 0) return budgetOverride;
+  static const int64_t machine = MachineNodeBudget();
+  return machine;
+}
+
+void SetLoadNodeBudget(int64_t Bytes) { budgetOverride = Bytes > 0 ? Bytes : 0; }
 
 void TDList::SaveToFile(const std::string& FileName, int32_t Format) {
   SafeWrite out(FileName, SafeWrite::kKeepBackup);
@@ -62,6 +97,8 @@ bool TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {
   if (OnFileHeader) OnFileHeader(this, h, haLoad, format, kInitPos);
   if (watch.TakeFailed()) return false;
 
+  const int64_t maxNodes = LoadNodeBudget() / static_cast<int64_t>(sizeof(TDListNode));
+  int64_t added = 0;
   std::string key;
   for (;;) {
     int32_t length;
@@ -71,15 +108,31 @@ bool TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {
     if (!ReadBounded(h, length, key) || !ReadInt32(h, structure)) return false;
     void* properties = nullptr;
     if (OnLoadStructure) OnLoadStructure(this, structure, properties, h, format);
-    const bool damaged = watch.TakeFailed();
-    if (damaged || key.empty()) {
-      // Data the store does not keep goes back to its owner.
+    // Data the store does not keep goes back to its owner.
+    auto giveBack = [&] {
       if (properties != nullptr && OnDisposeStructure) {
         OnDisposeStructure(this, structure, properties);
       }
+    };
+    const bool damaged = watch.TakeFailed();
+    if (damaged || key.empty()) {
+      giveBack();
       if (damaged) return false;
       continue;
     }
-    Add(key, structure, properties);
+    const int64_t nodes = NodesToAdd(key);
+    if (nodes > maxNodes - added) {
+      giveBack();
+      ThrowBudgetError(FileName);
+    }
+    added += nodes;
+    TDListSlot* slot;
+    try {
+      slot = &MakePath(key);
+    } catch (...) {
+      giveBack();
+      throw;
+    }
+    StoreEntry(*slot, structure, properties);
   }
 }

@@ -97,7 +97,7 @@ bool ReadInt32(int32_t Handle, int32_t& Value) {
 bool ReadInt32OrEnd(int32_t Handle, int32_t& Value, bool& AtEnd) {
   unsigned char b[4];
   const int32_t n = ReadCounted(Handle, b, 4);
-  AtEnd = n == 0;
+  AtEnd = n >= 0 && n < 4;
   if (n != 4) return false;
   Value = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
                                static_cast<uint32_t>(b[2]) << 16 |

@@ -49,8 +49,8 @@ bool ReadBounded(int32_t Handle, int32_t Count, std::string& Out);
 // Reads a 32-bit little-endian integer; false (Value untouched) when fewer than 4 bytes arrive.
 bool ReadInt32(int32_t Handle, int32_t& Value);
 
-// As ReadInt32, for a field that may stand at the end of the file: AtEnd tells a file that ended
-// before the field (no byte arrived) from one that ends inside it.
+// As ReadInt32, for a field that may stand at the end of the file: on false, AtEnd tells the end
+// of the file (0 to 3 bytes arrived) from a read error.
 bool ReadInt32OrEnd(int32_t Handle, int32_t& Value, bool& AtEnd);
 
 // Appends Value as 4 little-endian bytes.

@@ -25,6 +25,8 @@ static_assert(std::is_trivial_v<TDListNode>, "nodes are handed out as zeroed raw
 constexpr size_t kFirstBlock = size_t{64} << 10;
 constexpr size_t kLargestBlock = size_t{64} << 20;
 
+int64_t takesBeforeFailure = -1;
+
 // Size zeroed bytes fresh from the system, filled on first touch; nullptr when none can be had.
 void* MapZeroedBlock(size_t size) {
   void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -33,7 +35,10 @@ void* MapZeroedBlock(size_t size) {
 
 }  // namespace
 
+void TNodePool::FailTakeAfter(int64_t Count) { takesBeforeFailure = Count; }
+
 TDListNode* TNodePool::Take() {
+  if (takesBeforeFailure >= 0 && takesBeforeFailure-- == 0) throw std::bad_alloc();
   if (given_ != nullptr) {
     TDListNode* node = given_;
     POOL_UNPOISON(node, sizeof(TDListNode));

@@ -9,6 +9,7 @@
 #define CORVANE_DLIST_NODE_POOL_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct TDListNode;
@@ -26,6 +27,10 @@ class TNodePool {
   void Give(TDListNode* Node);
   // Returns every block; no node taken from the pool may be used afterwards.
   void Release();
+
+  // For tests: after Count more nodes were taken from any pool, the next Take throws
+  // std::bad_alloc, once; -1: Take fails only when the system has no memory.
+  static void FailTakeAfter(int64_t Count);
 
  private:
   struct Block {

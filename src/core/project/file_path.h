@@ -6,12 +6,12 @@
 #include <string_view>
 
 // A page's output path from its file name and the general directory:
-//  - FileName unchanged when it has a drive part (its second character is ':', or it begins
-//    with two backslashes) or Dir is empty;
+//  - FileName unchanged when it is absolute (it begins with '/'), has a drive part (its second
+//    character is ':', or it begins with two backslashes) or Dir is empty;
 //  - otherwise Dir, then '/' unless Dir already ends in '/' or '\', then FileName without its
-//    first character when that is '/' or '\' (one character at most is dropped).
+//    first character when that is '\' (one character at most is dropped).
 // The drive test is kept so that names from projects made on other systems resolve the same.
-// A result without a drive part is relative to the process's current directory.
+// A result that is not absolute is relative to the process's current directory.
 std::string MakeFilePath(std::string_view FileName, std::string_view Dir);
 
 // FileName without its extension: everything before the last '.' that follows the last '/' or

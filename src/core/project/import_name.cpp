@@ -4,7 +4,9 @@
 
 std::string ShortenImportName(std::string_view Name, std::string_view Dir) {
   if (Dir.empty() || !Name.starts_with(Dir)) return std::string(Name);
-  bool atSeparator = IsPathDelimiter(Dir.back()) ||
-                     (Name.size() > Dir.size() && IsPathDelimiter(Name[Dir.size()]));
-  return std::string(atSeparator ? Name.substr(Dir.size()) : Name);
+  std::string_view rest = Name.substr(Dir.size());
+  if (!IsPathDelimiter(Dir.back()) && (rest.empty() || !IsPathDelimiter(rest.front())))
+    return std::string(Name);
+  while (!rest.empty() && IsPathDelimiter(rest.front())) rest.remove_prefix(1);
+  return std::string(rest);
 }

@@ -7,9 +7,9 @@
 
 // Name made relative to the general directory Dir when the file lies in it: when Dir is not
 // empty, Name begins with Dir, and either Dir ends in '/' or '\' or the character of Name right
-// after Dir is one, the result is Name without its first Dir.size() characters; otherwise Name
-// whole. File names compare case-sensitively, as the file system does. With a Dir that has no
-// trailing separator the result keeps its leading one, which MakeFilePath drops again.
+// after Dir is one, the result is the rest of Name after Dir and the separators that follow it,
+// so it never begins with one; otherwise Name whole. File names compare case-sensitively, as
+// the file system does. MakeFilePath(result, Dir) names the file Name names.
 std::string ShortenImportName(std::string_view Name, std::string_view Dir);
 
 #endif  // CORVANE_PROJECT_IMPORT_NAME_H_

@@ -100,11 +100,23 @@ int FileDescriptor(int32_t Handle) {
 }
 
 int32_t FileOpen(const std::string& Name) {
-  int fd = ::open(Name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return kInvalidHandle;
+  // Only a regular file is opened. The type is checked before the open, so no device is ever
+  // opened, and again on the open file; O_NONBLOCK keeps a FIFO put in its place meanwhile from
+  // blocking the open.
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::stat(Name.c_str(), &st) != 0) return kInvalidHandle;
+  if (!S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+    return kInvalidHandle;
+  }
+  int fd = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return kInvalidHandle;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int error = S_ISREG(st.st_mode) ? errno : ENXIO;
     ::close(fd);
+    errno = error;
     return kInvalidHandle;
   }
   return Register(fd, false);

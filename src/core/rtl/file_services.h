@@ -23,7 +23,9 @@ int32_t FileAttach(int Descriptor);
 // The descriptor behind Handle, or -1. It stays the handle's: not to be closed.
 int FileDescriptor(int32_t Handle);
 
-// Opens Name for reading. Returns a handle or -1.
+// Opens the regular file Name for reading. Returns a handle, or -1 with errno set: a folder
+// (EISDIR) or a pipe, device or socket (ENXIO) is refused before it is opened, and the open
+// never blocks.
 int32_t FileOpen(const std::string& Name);
 
 // Reads up to Count bytes; returns the number read (less than Count only at the end of the

@@ -14,6 +14,7 @@
 #include "directory_edit.h"
 #include "dlist.h"
 #include "export_lines.h"
+#include "file_check.h"
 #include "filename_edit.h"
 #include "import_name.h"
 #include "main_form.h"
@@ -102,16 +103,22 @@ void TMainForm::FilenameEdit1BeforeDialog(TObject* /*Sender*/, std::string& Name
   Name.clear();
 }
 
-// Name arrives as the chosen file's full path and leaves as the page's file name. The file
-// loaded is the one chosen: MakeFilePath of the shortened name gives it back, except for an
-// absolute name outside the general directory, which MakeFilePath would put under it. When
-// the file cannot be read, Action becomes false so the box keeps its old name.
+// Name arrives as the chosen file's full path and leaves as the page's file name, which
+// MakeFilePath joins back to the chosen file. The file loaded is the one chosen; only a
+// regular file is read (a folder, a pipe or a device is refused with the reason before anything
+// is read). When the file cannot be read, Action becomes false so the box keeps its old name.
 void TMainForm::FilenameEdit1AfterDialog(TObject* /*Sender*/, std::string& Name, bool& Action) {
   if (Name.empty()) return;
   const std::string Chosen = Name;
   Name = ShortenImportName(Chosen, DirectoryEdit1->Text());
   if (!Confirmed("Do You want to import the text?")) return;
   PageControl1->SetActivePage(TabSheet3);
+  std::string Reason;
+  if (CheckReadable(Chosen, Reason) == ReadCheck::kRefused) {
+    MessageDlg("Cannot open file " + Chosen + ": " + Reason, mtError, {mbOK});
+    Action = false;
+    return;
+  }
   try {
     Memo3->LoadFromFile(Chosen);
   } catch (const std::exception& E) {

@@ -4,8 +4,11 @@
 // "Save Project?" question that asked for it ends its command as if the Save As dialog had been
 // cancelled. A project dropped by New or Open takes its pending edits with it. A file whose
 // load stops part-way keeps what was read, as a project without a name and marked modified, so
-// that saving it can never replace the file it came from with partial content.
+// that saving it can never replace the file it came from with partial content; an existing file
+// that cannot be read as a project is not loaded at all and leaves an empty project without a
+// name, for the same reason.
 #include <exception>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +20,7 @@
 #include "list_controls.h"
 #include "main_form.h"
 #include "message_dlg.h"
+#include "project_file.h"
 #include "project_keys.h"
 
 namespace {
@@ -81,6 +85,9 @@ void ShowProject(TMainForm& Form) {
   Form.ComboBox1Click(&Form);
 }
 
+constexpr const char* kPartlyRead =
+    " Only the entries before it were read. The project has no name now; save it under a new one.";
+
 // The load of a project stopped before the end of its file.
 class EProjectCutShort : public std::runtime_error {
  public:
@@ -89,6 +96,21 @@ class EProjectCutShort : public std::runtime_error {
                            "\" ends part-way through an entry: only the entries before it were "
                            "read. The project has no name now; save it under a new one.") {}
 };
+
+// An existing file that cannot be read as a project; it was not loaded.
+class EProjectRefused : public std::runtime_error {
+ public:
+  EProjectRefused(const std::string& FileName, const std::string& Reason)
+      : std::runtime_error("Cannot open the project \"" + FileName + "\": " + Reason + ".") {}
+};
+
+// Keeps what a load that failed part-way has read, as a project without a name that is
+// marked modified.
+void KeepPartlyRead(TMainForm& Form) {
+  ProjectFileName.clear();
+  Modified = true;
+  ShowProject(Form);
+}
 
 }  // namespace
 
@@ -134,20 +156,35 @@ void TMainForm::Open1Click(TObject* /*Sender*/) {
   Modified = false;
 }
 
-// A file that is missing, unreadable or of a newer format opens as an empty project under
-// FileName. When the load fails part-way (an exception, or a file cut short), the entries read
-// so far stay, the project loses its name and is marked modified, and the failure passes on to
-// the caller after the window shows what was read.
+// A file that does not exist opens as an empty project under FileName. An existing file that
+// cannot be read as a project (a folder, a pipe, a device, no read right, a dangling link, a
+// newer format) is not loaded: the project is empty, without a name so that no save replaces
+// the file, not modified, and the reason passes on to the caller. When the load fails part-way
+// (an exception, a file cut short, keys past the store's memory budget, memory running out),
+// the entries read so far stay, the project loses its name and is marked modified, and the
+// failure passes on to the caller after the window shows what was read.
 void TMainForm::OpenProject(const std::string& FileName) {
   ClearProject(*this);
+  std::string Reason;
+  if (CheckProjectFile(FileName, Reason) == ProjectFileCheck::kRefused) {
+    ProjectFileName.clear();
+    ShowProject(*this);
+    Modified = false;
+    throw EProjectRefused(FileName, Reason);
+  }
   bool CutShort = false;
   try {
     CutShort = !DList1->LoadFromFile(FileName, kProjectFormat);
     ProjectFileName = CutShort ? std::string() : FileName;
+  } catch (const ELoadBudgetError& E) {
+    KeepPartlyRead(*this);
+    throw std::runtime_error(E.what() + std::string(kPartlyRead));
+  } catch (const std::bad_alloc&) {
+    KeepPartlyRead(*this);
+    throw std::runtime_error("There was not enough memory to read the project file \"" +
+                             FileName + "\"." + kPartlyRead);
   } catch (...) {
-    ProjectFileName.clear();
-    Modified = true;
-    ShowProject(*this);
+    KeepPartlyRead(*this);
     throw;
   }
   if (CutShort) Modified = true;

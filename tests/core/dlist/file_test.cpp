@@ -326,8 +326,9 @@ TEST_F(LoadTest, DamagedFilesKeepWholeRecordsOnly) {
   };
   const Case cases[] = {
       {"whole", good, {"a", "b"}, 0, true},
-      {"one stray byte", good + "x", {"a", "b"}, 0, false},
-      {"three stray bytes", good + "xyz", {"a", "b"}, 0, false},
+      // Fewer than 4 bytes after the last record: no key length, the normal end.
+      {"one stray byte", good + "x", {"a", "b"}, 0, true},
+      {"three stray bytes", good + "xyz", {"a", "b"}, 0, true},
       {"key cut", good + Le32(5) + "ab", {"a", "b"}, 0, false},
       {"structure cut", good + Le32(1) + "c" + "\x01\0", {"a", "b"}, 0, false},
       {"text cut", good + Record("c", 1) + Le32(10) + "abc", {"a", "b"}, 1, false},

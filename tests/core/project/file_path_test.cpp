@@ -11,24 +11,25 @@ struct PathCase {
 };
 
 // The output-path table, with '/' as the separator this program writes, and names of this
-// platform.
+// platform, where a name that begins with '/' is absolute and taken whole.
 const PathCase kPathCases[] = {
     {"index.htm", "C:\\out", "C:\\out/index.htm"},
     {"\\index.htm", "C:\\out", "C:\\out/index.htm"},
-    {"/index.htm", "C:\\out\\", "C:\\out\\index.htm"},
+    {"/index.htm", "C:\\out\\", "/index.htm"},
     {"index.htm", "C:/out/", "C:/out/index.htm"},
     {"D:\\x.htm", "C:\\out", "D:\\x.htm"},
     {"x:y", "C:\\out", "x:y"},
     {"", "C:\\out", "C:\\out/"},
     {"index.htm", "", "index.htm"},
-    {"//srv/x.htm", "C:\\out", "C:\\out//srv/x.htm"},
+    {"//srv/x.htm", "C:\\out", "//srv/x.htm"},
     {"\\\\srv\\x.htm", "/home/u/out", "\\\\srv\\x.htm"},
     {"index.htm", "/home/u/out", "/home/u/out/index.htm"},
-    {"/sub/a.htm", "/home/u/out", "/home/u/out/sub/a.htm"},
+    {"/sub/a.htm", "/home/u/out", "/sub/a.htm"},
+    {"\\sub/a.htm", "/home/u/out", "/home/u/out/sub/a.htm"},
     {"sub/a.htm", "/home/u/out/", "/home/u/out/sub/a.htm"},
     {"", "", ""},
     {"a", "/", "/a"},
-    {"/", "/out", "/out/"},
+    {"/", "/out", "/"},
 };
 
 TEST(MakeFilePathTest, Table) {
