@@ -7,8 +7,8 @@
 // that ends where a token ends, read left to right until a character cannot continue it.
 #include <utility>
 
+#include "reader.h"
 #include "scroller.h"
-#include "tokenizer.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 // kind of a non-symbol entry that its whole (folded) text is. The walk does not consult the
 // delimiter table: while it follows a key, a character belongs to the token whenever its class
 // is that of the token.
+#include "reader.h"
 #include "scroller.h"
-#include "tokenizer.h"
 
-void TScroller::ScanWalk(TPosition& Work, int32_t P, int32_t First, bool SymbolToken,
+void TScroller::ScanWalk(TPosition& Work, int32_t P, int32_t First,
                          const TReader::TScanTables& Tables) {
   FTracer->Reset(std::string_view());
   if (SymbolToken)

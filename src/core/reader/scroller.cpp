@@ -6,8 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "reader.h"
 #include "text.h"
-#include "tokenizer.h"
 
 TPosList::TPosList(const TPosList& Other) {
   for (size_t i = 0; i < Count; ++i) FItems[i] = Other[i];
@@ -170,8 +170,7 @@ void TScroller::ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables
     Work.Properties = nullptr;
     return;
   }
-  const bool symbolToken = (c & kFolded) == 0
-                               ? (c & kSymbol) != 0
-                               : Tables.SymbolChars[static_cast<uint8_t>(FoldedHighAt(next))];
-  ScanWalk(Work, P, next + 1, symbolToken, Tables);
+  SymbolToken = (c & kFolded) == 0 ? (c & kSymbol) != 0
+                                    : Tables.SymbolChars[static_cast<uint8_t>(FoldedHighAt(next))];
+  ScanWalk(Work, P, next + 1, Tables);
 }

@@ -21,9 +21,9 @@
 #include <string_view>
 
 #include "dlist.h"
+#include "reader.h"
 #include "symbol_kind.h"
 #include "token_text.h"
-#include "tokenizer.h"
 
 class TScroller;
 
@@ -147,9 +147,9 @@ class TScroller : public TObject {
   // Wildcards off: skips the gap, cuts the tokens that need no walk at once, and leaves the
   // others to ScanWalk.
   void ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables& Tables);
-  // Wildcards off: the token from its first character First on, walking the dictionary.
-  void ScanWalk(TPosition& Work, int32_t P, int32_t First, bool SymbolToken,
-                const TReader::TScanTables& Tables);
+  // Wildcards off: the token from its first character First on, walking the dictionary; a
+  // symbol token when SymbolToken.
+  void ScanWalk(TPosition& Work, int32_t P, int32_t First, const TReader::TScanTables& Tables);
   template <bool kSymbolToken>
   void ScanRun(TPosition& Work, int32_t P, int32_t First, const TReader::TScanTables& Tables);
   // Wildcards on: the scan through the members below (the wildcard matcher's state).

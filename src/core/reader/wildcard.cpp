@@ -9,7 +9,6 @@
 // character and a long token meets a key made of them).
 #include "scan_steps.h"
 #include "scroller.h"
-#include "tokenizer.h"
 
 void TScroller::SaveState(TPos& State) const {
   FTracer->GetPosition(State.TracerPos);
