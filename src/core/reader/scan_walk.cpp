@@ -102,11 +102,10 @@ void TScroller::ScanRun(TPosition& Work, int32_t P, int32_t First,
   }
   if (last == 0) {  // nothing taken: an end token at P, with the gap
     Work.Pos = P;
-    Work.Text = TTokenText();
   } else {
     Work.Pos = last;
-    Work.Text =
-        TTokenText(std::string_view(text + First - 1, static_cast<size_t>(last - First + 1)));
+    Work.Text.assign(std::string_view(text + First - 1, static_cast<size_t>(last - First + 1)),
+                     text + length);
   }
   Work.Kind = kind;
   Work.Structure = lastStructure;
