@@ -160,32 +160,41 @@ void TScroller::ClearWork() {
 }
 
 void TScroller::ScanToken() {
-  ClearWork();
   const TReader::TScanTables& tables = FReader->ScanTables();
   FFold = !FReader->CaseSensitivity();
-  if (FWildCards)
+  if (FWildCards) {
+    ClearWork();
     ScanWildToken(*FWork, FWork->Pos, tables);
-  else
+  } else {
     ScanPlain(*FWork, FWork->Pos, tables);
+  }
 }
 
 void TScroller::ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables& Tables) {
-  // Skip delimiters; at the end of the text the (cleared) working entry is an end token at P.
+  // Skip delimiters; at the end of the text the cleared working entry is an end token at P.
+  // The tokens cut here set every field, which is what clearing first and then setting some
+  // would leave.
   const char* text = FText.data();
   const uint8_t* classes = Tables.CharClasses.data();
   const int32_t length = FLength;
   int32_t next = P;  // 0-based index of the character after P
   while (next < length && (classes[static_cast<uint8_t>(text[next])] & kDelimiter) != 0) ++next;
-  if (next >= length) return;
+  if (next >= length) {
+    ClearWork();
+    return;
+  }
   const char* limit = text + length;
-  if (next != P) Work.Gap.assign(std::string_view(text + P, static_cast<size_t>(next - P)), limit);
+  if (next != P)
+    Work.Gap.assign(std::string_view(text + P, static_cast<size_t>(next - P)), limit);
+  else
+    Work.Gap.clear();
   const uint8_t b = static_cast<uint8_t>(text[next]);
   const uint8_t c = classes[b];
   // The common tokens need no walk: the first step would fail at once, or would end on an
   // entry that no longer key goes on from.
   if ((c & kLoneSymbol) != 0) {
     Work.Pos = next + 1;
-    Work.Text.push_back(text[next]);
+    Work.Text.assign(std::string_view(text + next, 1), limit);
     Work.Kind = skSymbol;
     Work.Structure = Tables.LoneStructure[b];
     Work.Properties = Tables.LoneProperties[b];
@@ -204,6 +213,8 @@ void TScroller::ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables
     Work.Pos = end;
     Work.Text.assign(std::string_view(text + next, static_cast<size_t>(end - next)), limit);
     Work.Kind = skWord;
+    Work.Structure = 0;
+    Work.Properties = nullptr;
     return;
   }
   SymbolToken = (c & kFolded) == 0 ? (c & kSymbol) != 0
