@@ -22,7 +22,8 @@ void TScroller::ShiftMerge() {
   const TPosition& second = FPos[1];
   TPosition& first = Write(0);
   first.Pos = second.Pos;
-  first.Text.append(second.Text);
+  // The two stand next to each other in the text (entry 1 has no gap).
+  first.Text.Refer(std::string_view(first.Text.data(), first.Text.size() + second.Text.size()));
   first.Structure = 0;
   first.Properties = nullptr;
   // Entries 1 to 4 take 2 to 5; the token after the working entry is owed.

@@ -104,8 +104,7 @@ void TScroller::ScanRun(TPosition& Work, int32_t P, int32_t First,
     Work.Text.clear();
   } else {
     Work.Pos = last;
-    Work.Text.assign(std::string_view(text + First - 1, static_cast<size_t>(last - First + 1)),
-                     text + length);
+    Work.Text.Refer(std::string_view(text + First - 1, static_cast<size_t>(last - First + 1)));
   }
   Work.Kind = kind;
   Work.Structure = lastStructure;

@@ -85,13 +85,13 @@ void TScroller::Advance() {
        FAndWildCard != FReader->AndWildCard))
     FillWindow();
   TakeOptions();
-  // Entry 0 (always scanned) leaves for FCurrent; its record becomes the owed working entry,
-  // so the two trade contents (and buffers) instead of copying.
-  TPosition& first = Write(0);
+  // Entry 0 (always scanned) leaves for FCurrent, which refers to the same characters; its
+  // record becomes the owed working entry.
+  const TPosition& first = Write(0);
   FCurrent.Pos = first.Pos;
   FCurrent.Structure = first.Structure;
-  FCurrent.Text.swap(first.Text);
-  FCurrent.Gap.swap(first.Gap);
+  FCurrent.Text.Refer(first.Text);
+  FCurrent.Gap.Refer(first.Gap);
   FCurrent.Kind = first.Kind;
   FCurrent.Properties = first.Properties;
   RotateWindow();
@@ -183,18 +183,14 @@ void TScroller::ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables
     ClearWork();
     return;
   }
-  const char* limit = text + length;
-  if (next != P)
-    Work.Gap.assign(std::string_view(text + P, static_cast<size_t>(next - P)), limit);
-  else
-    Work.Gap.clear();
+  Work.Gap.Refer(std::string_view(text + P, static_cast<size_t>(next - P)));
   const uint8_t b = static_cast<uint8_t>(text[next]);
   const uint8_t c = classes[b];
   // The common tokens need no walk: the first step would fail at once, or would end on an
   // entry that no longer key goes on from.
   if ((c & kLoneSymbol) != 0) {
     Work.Pos = next + 1;
-    Work.Text.assign(std::string_view(text + next, 1), limit);
+    Work.Text.Refer(std::string_view(text + next, 1));
     Work.Kind = skSymbol;
     Work.Structure = Tables.LoneStructure[b];
     Work.Properties = Tables.LoneProperties[b];
@@ -211,7 +207,7 @@ void TScroller::ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables
       ++end;
     }
     Work.Pos = end;
-    Work.Text.assign(std::string_view(text + next, static_cast<size_t>(end - next)), limit);
+    Work.Text.Refer(std::string_view(text + next, static_cast<size_t>(end - next)));
     Work.Kind = skWord;
     Work.Structure = 0;
     Work.Properties = nullptr;

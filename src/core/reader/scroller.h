@@ -13,9 +13,10 @@
 // them (StartPos when there was none).
 //
 // A scroller keeps the text it scans: Start takes its own copy (or the caller's string, moved
-// in). Only Start with a TBorrowedText reads the caller's text in place. Tokens own their
-// characters, so a token copied out of the window stays as it was, whatever happens to the
-// text or the scroller afterwards.
+// in). Only Start with a TBorrowedText reads the caller's text in place. The window's tokens
+// and FCurrent refer to that text; a copy of a token holds its own characters (TTokenText), so
+// a token copied out of the window stays as it was, whatever happens to the text or the
+// scroller afterwards.
 #ifndef CORVANE_READER_SCROLLER_H_
 #define CORVANE_READER_SCROLLER_H_
 
@@ -35,7 +36,7 @@
 
 class TScroller;
 
-// One token, with its own copy of its characters (see TTokenText).
+// One token. A copy holds its own characters (see TTokenText).
 struct TPosition {
   int32_t Pos = 0;            // 1-based index of the token's last character
   int32_t Structure = 0;      // Structure of the matched entry; 0 for words, numbers, end tokens

@@ -74,8 +74,7 @@ void TScroller::ScanWildToken(TPosition& Work, int32_t P, const TReader::TScanTa
   int32_t next = P;  // 0-based index of the character after P
   while (next < FLength && IsDelimiterAt(next + 1)) ++next;
   if (next >= FLength) return;  // the cleared working entry: an end token at P
-  const char* limit = FText.data() + FText.size();
-  Work.Gap.assign(FText.substr(static_cast<size_t>(P), static_cast<size_t>(next - P)), limit);
+  Work.Gap.Refer(FText.substr(static_cast<size_t>(P), static_cast<size_t>(next - P)));
 
   // The working entry, cleared but for its Pos.
   WorkPos = P;
@@ -92,7 +91,7 @@ void TScroller::ScanWildToken(TPosition& Work, int32_t P, const TReader::TScanTa
   ScanWild();
 
   Work.Pos = WorkPos;
-  Work.Text.assign(WorkText, limit);
+  Work.Text.Refer(WorkText);
   Work.Kind = WorkKind;
   Work.Structure = WorkStructure;
   Work.Properties = WorkProperties;
