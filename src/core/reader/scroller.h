@@ -217,6 +217,7 @@ class TScroller : public TObject {
     TResume Resume = kEnterLevel;
   };
   void PushLevel(const TPos& Backtrack, int32_t MaskLength, int32_t BarAt, bool BarStar);
+  void GrowLevels(const TPos& Backtrack);
   void PopLevel();
 
   // --- Number merging -------------------------------------------------------------------------

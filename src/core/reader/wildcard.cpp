@@ -34,7 +34,7 @@ void TScroller::RestoreState(const TPos& State) {
   ScanText = State.Text;
 }
 
-void TScroller::NextPatIdx() {
+inline void TScroller::NextPatIdx() {
   ++PatIdx;
   int32_t& length = FFrames[FLevels - 1].MaskLength;
   if (PatIdx > length) {
@@ -46,13 +46,21 @@ void TScroller::NextPatIdx() {
   }
 }
 
-void TScroller::PushLevel(const TPos& Backtrack, int32_t MaskLength, int32_t BarAt, bool BarStar) {
-  // Levels are kept for the next search; BeforeStep and AfterStep are saved before any use.
+void TScroller::GrowLevels(const TPos& Backtrack) {
   // Backtrack may be a level's own, which growing the stack moves.
   const TPos backtrack = Backtrack;
-  if (FLevels == FFrames.size()) FFrames.emplace_back();
+  FFrames.emplace_back();
+  FFrames.back().Backtrack = backtrack;
+}
+
+inline void TScroller::PushLevel(const TPos& Backtrack, int32_t MaskLength, int32_t BarAt,
+                                 bool BarStar) {
+  // Levels are kept for the next search; BeforeStep and AfterStep are saved before any use.
+  if (FLevels == FFrames.size())
+    GrowLevels(Backtrack);
+  else
+    FFrames[FLevels].Backtrack = Backtrack;
   TWildFrame& f = FFrames[FLevels];
-  f.Backtrack = backtrack;
   f.MaskLength = MaskLength;
   f.BarAt = BarAt;
   f.BarStar = BarStar;
@@ -60,7 +68,7 @@ void TScroller::PushLevel(const TPos& Backtrack, int32_t MaskLength, int32_t Bar
   ++FLevels;
 }
 
-void TScroller::PopLevel() {
+inline void TScroller::PopLevel() {
   const TWildFrame& f = FFrames[FLevels - 1];
   if (f.BarAt >= 0) --(f.BarStar ? FStarBars : FOneBars)[static_cast<size_t>(f.BarAt)];
   --FLevels;
