@@ -128,7 +128,8 @@ class TScroller : public TObject {
   // The same without a copy: the scroller reads Text in place. The caller keeps Text alive and
   // unchanged until the next Start or the scroller's destruction (the window is filled from it
   // as it is read, and when the reader's rules change); Text must not be the Text or Gap of one
-  // of this scroller's own tokens. Tokens are copies, so they outlive Text.
+  // of this scroller's own tokens. A copy of a token holds its own characters, so it outlives
+  // Text.
   void Start(TBorrowedText Text, int32_t StartPos);
 
   // Moves the window on by one token (entry 0 into FCurrent), scans one more token into the
