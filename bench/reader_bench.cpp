@@ -105,7 +105,7 @@ void BM_RestartAtEveryPercent(benchmark::State& state) {
   size_t starts = 0;
   for (auto _ : state) {
     for (size_t at = view.find('%'); at != std::string_view::npos; at = view.find('%', at + 1)) {
-      scroller.Start(view.substr(at + 1), 0);
+      scroller.Start(TBorrowedText(view.substr(at + 1)), 0);
       benchmark::DoNotOptimize(scroller.FPos[1].Kind);
       ++starts;
     }

@@ -46,8 +46,9 @@ class ReferenceFinder {
       candidate = variables_.Lookup(rest.substr(0, close));
       if (candidate.cell == nullptr) return {};
     }
-    // The scanner reads `rest` in place (a view, not a copy) and scans only its window.
-    scroller_.Start(rest, 0);
+    // The template outlives the scanner, which reads `rest` in place (borrowed, not copied)
+    // and scans only its window.
+    scroller_.Start(TBorrowedText(rest), 0);
     std::string_view name = ReferenceName(scroller_);
     if (name.empty()) return {};
     length = name.size();

@@ -7,8 +7,8 @@
 // that ends where a token ends, read left to right until a character cannot continue it.
 #include <utility>
 
+#include "reader.h"
 #include "scroller.h"
-#include "tokenizer.h"
 
 namespace {
 
@@ -19,12 +19,11 @@ bool IsExponent(char c) { return c == 'e' || c == 'E'; }
 }  // namespace
 
 void TScroller::ShiftMerge() {
-  TPosition& first = FPos[0];
   const TPosition& second = FPos[1];
+  TPosition& first = Write(0);
   first.Pos = second.Pos;
   // The two stand next to each other in the text (entry 1 has no gap).
-  first.Text =
-      TTokenText(std::string_view(first.Text.data(), first.Text.size() + second.Text.size()));
+  first.Text.Refer(std::string_view(first.Text.data(), first.Text.size() + second.Text.size()));
   first.Structure = 0;
   first.Properties = nullptr;
   // Entries 1 to 4 take 2 to 5; the token after the working entry is owed.
@@ -68,7 +67,7 @@ void TScroller::MergeNumbers() {
   } else {
     return;
   }
-  if (boundary == 1) FPos[0].Kind = skInteger;
+  if (boundary == 1) Write(0).Kind = skInteger;
 
   int absorbed = 0;
   bool decimalSeen = false;
@@ -102,7 +101,7 @@ void TScroller::MergeNumbers() {
     }
     // Boundary test: a complete number that ends where a token ends.
     if (atBoundary(p)) {
-      FPos[0].Kind = exponentSeen ? skScientific : decimalSeen ? skDecimal : skInteger;
+      Write(0).Kind = exponentSeen ? skScientific : decimalSeen ? skDecimal : skInteger;
       for (; absorbed < boundary; ++absorbed) ShiftMerge();
       ++boundary;
     }

@@ -1,7 +1,7 @@
 // The main window's tokenizer configuration.
 #include "project_reader.h"
 
-#include "tokenizer.h"
+#include "reader.h"
 
 void ConfigureProjectReader(TReader& Reader) {
   // The design values, in the order a form description applies them.

@@ -1,10 +1,9 @@
 // TReader: construction, options and the delimiter table.
-#include "tokenizer.h"
+#include "reader.h"
 
 #include <algorithm>
 
 #include "dlist.h"
-#include "scroller.h"
 
 TReader::TReader(TComponent* AOwner)
     : TComponent(AOwner),

@@ -4,7 +4,7 @@
 
 #include "dlist.h"
 #include "text.h"
-#include "tokenizer.h"
+#include "reader.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 // kind of a non-symbol entry that its whole (folded) text is. The walk does not consult the
 // delimiter table: while it follows a key, a character belongs to the token whenever its class
 // is that of the token.
+#include "reader.h"
 #include "scroller.h"
-#include "tokenizer.h"
 
-void TScroller::ScanWalk(TPosition& Work, int32_t P, int32_t First, bool SymbolToken,
+void TScroller::ScanWalk(TPosition& Work, int32_t P, int32_t First,
                          const TReader::TScanTables& Tables) {
   FTracer->Reset(std::string_view());
   if (SymbolToken)
@@ -55,14 +55,16 @@ void TScroller::ScanRun(TPosition& Work, int32_t P, int32_t First,
   int32_t lastStructure = 0;
   void* properties = nullptr;
   int32_t pos = First;
-  // The walk: each character steps the tracer while the dictionary follows the text. It ends
-  // the token when a character of the other class continues a key, or at the end of the text.
-  bool endedInWalk = false;
-  for (bool stepped = step(pos); stepped; stepped = step(pos)) {
-    if (isSymbol(pos) != kSymbolToken) {  // this character is no part of the token
-      endedInWalk = true;
+  // The walk: each character steps the tracer while the dictionary follows the text (Walking).
+  // It ends the token when a character of the other class continues a key, or at the end of
+  // the text; a step that fails ends the walk only.
+  Walking = true;
+  for (;;) {
+    if (!step(pos)) {
+      Walking = false;
       break;
     }
+    if (isSymbol(pos) != kSymbolToken) break;  // this character is no part of the token
     const TSymProperties* record = static_cast<const TSymProperties*>(data);
     // Without wildcards every match lies further on than the last, so a symbol token's
     // "longer than its last match" always holds.
@@ -77,14 +79,11 @@ void TScroller::ScanRun(TPosition& Work, int32_t P, int32_t First,
       lastStructure = 0;
       properties = nullptr;
     }
-    if (++pos > length) {
-      endedInWalk = true;
-      break;
-    }
+    if (++pos > length) break;
   }
   // Off the dictionary: a symbol token has its match; a word takes every character up to a
   // symbol character, a delimiter or the end, as one word emitted at its last character.
-  if (!kSymbolToken && !endedInWalk) {
+  if (!kSymbolToken && !Walking) {
     int32_t end = pos;
     while (end <= length) {
       const uint8_t c = classes[static_cast<uint8_t>(text[end - 1])];
@@ -102,11 +101,10 @@ void TScroller::ScanRun(TPosition& Work, int32_t P, int32_t First,
   }
   if (last == 0) {  // nothing taken: an end token at P, with the gap
     Work.Pos = P;
-    Work.Text = TTokenText();
+    Work.Text.clear();
   } else {
     Work.Pos = last;
-    Work.Text =
-        TTokenText(std::string_view(text + First - 1, static_cast<size_t>(last - First + 1)));
+    Work.Text.Refer(std::string_view(text + First - 1, static_cast<size_t>(last - First + 1)));
   }
   Work.Kind = kind;
   Work.Structure = lastStructure;

@@ -11,24 +11,32 @@
 // at Pos (1-based), and Gap is exactly the text between the previous token's last character and
 // Text's first one. End tokens have empty Text and Gap and repeat the Pos of the token before
 // them (StartPos when there was none).
+//
+// A scroller keeps the text it scans: Start takes its own copy (or the caller's string, moved
+// in). Only Start with a TBorrowedText reads the caller's text in place. The window's tokens
+// and FCurrent refer to that text; a copy of a token holds its own characters (TTokenText), so
+// a token copied out of the window stays as it was, whatever happens to the text or the
+// scroller afterwards.
 #ifndef CORVANE_READER_SCROLLER_H_
 #define CORVANE_READER_SCROLLER_H_
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "borrowed_text.h"
 #include "dlist.h"
+#include "reader.h"
 #include "symbol_kind.h"
 #include "token_text.h"
-#include "tokenizer.h"
 
 class TScroller;
 
-// One token. Text and Gap are views of the scanned text (see TTokenText), so a token stays
-// valid as long as that text does.
+// One token. A copy holds its own characters (see TTokenText).
 struct TPosition {
   int32_t Pos = 0;            // 1-based index of the token's last character
   int32_t Structure = 0;      // Structure of the matched entry; 0 for words, numbers, end tokens
@@ -39,23 +47,19 @@ struct TPosition {
 };
 
 // The window of six tokens: 0 the current token, 1 to 4 the next four, 5 the working entry (the
-// token after entry 4). Indexed like an array. A scroller's window is filled on demand: reading
-// an entry scans, in text order, whatever entries up to it it has not scanned yet, so what is
+// token after entry 4). Indexed like an array, for reading: only its scroller writes it, and a
+// scroller's window cannot be assigned. A scroller's window is filled on demand: reading an
+// entry scans, in text order, whatever entries up to it it has not scanned yet, so what is
 // read is what a window scanned in full would hold. Moving the window on renumbers the entries
-// instead of copying them, so do not keep a reference to an entry across a move.
+// instead of copying them, so keep a copy of an entry, not a reference, across a move.
 class TPosList {
  public:
   static constexpr size_t Count = 6;
 
-  TPosList() = default;
   // A copy is a complete window of its own (the source is filled first).
   TPosList(const TPosList& Other);
-  TPosList& operator=(const TPosList& Other);
+  TPosList& operator=(const TPosList&) = delete;
 
-  TPosition& operator[](size_t I) {
-    Need(I);
-    return Entry(I);
-  }
   const TPosition& operator[](size_t I) const {
     Need(I);
     return FItems[Item(I)];
@@ -64,6 +68,8 @@ class TPosList {
 
  private:
   friend class TScroller;
+
+  TPosList() = default;
 
   static constexpr uint32_t kInOrder = 0x543210;  // entry I is item I
 
@@ -99,20 +105,32 @@ struct TPos {
 
 class TScroller : public TObject {
  public:
-  // Scans for AReader, which is not owned and must outlive the scroller.
-  explicit TScroller(TReader* AReader);
-  ~TScroller() override;
+  // The longest text a scroller takes: positions are 32-bit, and the scan looks one position
+  // past the text's last character.
+  static constexpr size_t kMaxTextLength = std::numeric_limits<int32_t>::max() - 1;
 
-  // Scans Text from the character after StartPos and fills the window: entry 0 is the seed
-  // (Pos StartPos, skNone), five tokens are scanned, then one Advance moves the seed into
-  // FCurrent. The window is scanned as it is read (entry 0 at once, for number merging), and
-  // every token is cut by the reader's rules and options as they stood at this Start or at the
-  // Advance that brought the token in. Text is not copied: the caller's text must stay alive
-  // and unchanged until the next Start or the scroller's destruction, and the tokens' Text and
-  // Gap are views of it, valid while it is. A negative StartPos
-  // counts as 0. Throws std::length_error for a text longer than 2^31 - 1 bytes, as positions
-  // are 32-bit.
-  void Start(std::string_view Text, int32_t StartPos);
+  // Scans for AReader, which is not owned and must outlive the scroller. MaxTextLength lowers
+  // the longest text Start takes (kMaxTextLength at most).
+  explicit TScroller(TReader* AReader, size_t MaxTextLength = kMaxTextLength);
+  ~TScroller() override;
+  TScroller(const TScroller&) = delete;
+  TScroller& operator=(const TScroller&) = delete;
+
+  // Scans Text, which becomes the scroller's own, from the character after StartPos and fills
+  // the window: entry 0 is the seed (Pos StartPos, skNone), five tokens are scanned, then one
+  // Advance moves the seed into FCurrent. The window is scanned as it is read (entry 0 at
+  // once, for number merging), and every token is cut by the reader's rules and options as
+  // they stood at this Start or at the Advance that brought the token in. A negative StartPos
+  // counts as 0. Throws std::length_error, changing nothing, for a text longer than the
+  // scroller's maximum length. A copied text reuses the scroller's buffer for the last one.
+  void Start(const std::string& Text, int32_t StartPos);
+  void Start(std::string&& Text, int32_t StartPos);
+  // The same without a copy: the scroller reads Text in place. The caller keeps Text alive and
+  // unchanged until the next Start or the scroller's destruction (the window is filled from it
+  // as it is read, and when the reader's rules change); Text must not be the Text or Gap of one
+  // of this scroller's own tokens. A copy of a token holds its own characters, so it outlives
+  // Text.
+  void Start(TBorrowedText Text, int32_t StartPos);
 
   // Moves the window on by one token (entry 0 into FCurrent), scans one more token into the
   // working entry, then merges a number that begins at entry 0. At the end of the text every
@@ -127,6 +145,12 @@ class TScroller : public TObject {
   friend class TReader;
 
   // --- The window ----------------------------------------------------------------------------
+  // Start's common part, on a text already checked against the maximum length.
+  void Begin(std::string_view Text, int32_t StartPos);
+  void CheckLength(size_t Length) const;
+  // Entry I for the scroller's own writing; entry 0 and any entry read before hold their
+  // tokens.
+  TPosition& Write(size_t I) { return FPos.Entry(I); }
   // Scans the entries that the window still owes, up to entry Last.
   void FillWindow(size_t Last = TPosList::Count - 1);
   // The reader is going away: scan nothing more over it.
@@ -141,15 +165,20 @@ class TScroller : public TObject {
   void MergeFirst();
 
   // --- Scan of one token ----------------------------------------------------------------------
-  // Scans the token that follows position P (the last character of the token before it) into
-  // Work.
-  void ScanToken(TPosition& Work, int32_t P);
+  // The working entry is the window entry being filled (FWork); the window sets its Pos to the
+  // last character of the token before it (StartPos for the first) and scans.
+  //
+  // Scans the token that follows the working entry's Pos into the working entry.
+  void ScanToken();
+  // The working entry's Text and Gap become empty, Structure 0, Kind skNone and Properties
+  // null; it keeps its Pos.
+  void ClearWork();
   // Wildcards off: skips the gap, cuts the tokens that need no walk at once, and leaves the
   // others to ScanWalk.
   void ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables& Tables);
-  // Wildcards off: the token from its first character First on, walking the dictionary.
-  void ScanWalk(TPosition& Work, int32_t P, int32_t First, bool SymbolToken,
-                const TReader::TScanTables& Tables);
+  // Wildcards off: the token from its first character First on, walking the dictionary; a
+  // symbol token when SymbolToken.
+  void ScanWalk(TPosition& Work, int32_t P, int32_t First, const TReader::TScanTables& Tables);
   template <bool kSymbolToken>
   void ScanRun(TPosition& Work, int32_t P, int32_t First, const TReader::TScanTables& Tables);
   // Wildcards on: the scan through the members below (the wildcard matcher's state).
@@ -163,8 +192,34 @@ class TScroller : public TObject {
   // --- Wildcard matching ----------------------------------------------------------------------
   void SaveState(TPos& State) const;
   void RestoreState(const TPos& State);
+  // The search from the current scan state with these masks ("0"/"1" per depth, of equal
+  // length): true when it matched. The searches nested in it, barred from one more wildcard
+  // each, run as levels of FFrames rather than as recursive calls, so the call stack's depth
+  // stays the same whatever the token's length; results and the order of trying are those of
+  // the recursive search.
   bool MatchWild(TPos Backtrack, std::string OrMask, std::string AndMask);
-  void NextPatIdx(std::string& OrMask, std::string& AndMask);
+  bool SearchLevels();
+  // PatIdx goes one depth deeper; the top level's masks grow by a "0" when it passes them.
+  void NextPatIdx();
+
+  // Where a level goes on when the level above it returns.
+  enum TResume : uint8_t { kEnterLevel, kStarReturned, kOneReturned };
+  // One nested search: its three saved states, its result so far and its masks' length. It
+  // bars one wildcard at one depth (none for the first level); its masks are "1" wherever it
+  // or a level below it bars, which FStarBars and FOneBars count per depth.
+  struct TWildFrame {
+    TPos Backtrack;
+    TPos BeforeStep;
+    TPos AfterStep;
+    int32_t MaskLength = 0;
+    int32_t BarAt = -1;    // 0-based depth, -1 for none
+    bool BarStar = false;  // the bar is OrWildCard's, else AndWildCard's
+    bool Found = false;
+    TResume Resume = kEnterLevel;
+  };
+  void PushLevel(const TPos& Backtrack, int32_t MaskLength, int32_t BarAt, bool BarStar);
+  void GrowLevels(const TPos& Backtrack);
+  void PopLevel();
 
   // --- Number merging -------------------------------------------------------------------------
   void MergeNumbers();
@@ -205,8 +260,12 @@ class TScroller : public TObject {
 
   TReader* FReader;
   std::unique_ptr<TTracer> FTracer;
+  // The text being scanned: a view of FOwnText, or of the text a borrowing Start was given.
   std::string_view FText;
   int32_t FLength = 0;
+  std::string FOwnText;
+  size_t FMaxLength;
+  TPosition* FWork = nullptr;  // the working entry
 
   // The reader's options as of the last Start or Advance.
   bool FWildCards = false;
@@ -231,7 +290,9 @@ class TScroller : public TObject {
   int32_t WorkStructure = 0;
   void* WorkProperties = nullptr;
 
-  // Scan state of the wildcard matcher's scan of one token.
+  // Scan state of one token. Walking is the plain scan's (wildcards off); the others are the
+  // wildcard matcher's.
+  bool Walking = false;
   int32_t TokenStart = 0;
   int32_t ScanPos = 0;
   std::string_view ScanText;
@@ -243,6 +304,10 @@ class TScroller : public TObject {
   int32_t MatchPos = 0;
   int32_t PatIdx = 0;
   bool StarStepped = false;
+  std::vector<TWildFrame> FFrames;  // levels 0 .. FLevels - 1 are the search's
+  size_t FLevels = 0;
+  std::vector<int32_t> FStarBars;
+  std::vector<int32_t> FOneBars;
 };
 
 inline void TPosList::Need(size_t I) const {

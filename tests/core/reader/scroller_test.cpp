@@ -55,10 +55,10 @@ TEST_F(ProjectReaderTest, StartFillsTheWindow) {
 TEST_F(ProjectReaderTest, ScansOnlyTheGivenPartOfABuffer) {
   const std::string buffer = "ab%cd \xc3\x84";
   TScroller s(&reader_);
-  s.Start(std::string_view(buffer).substr(0, 2), 0);
+  s.Start(TBorrowedText(std::string_view(buffer).substr(0, 2)), 0);
   EXPECT_EQ(Window(s), (std::vector<Tok>{W("ab", 2), End(2), End(2), End(2), End(2), End(2)}));
   // A view that cuts a two-byte letter: its first byte alone is no letter to fold.
-  s.Start(std::string_view(buffer).substr(3, 4), 0);
+  s.Start(TBorrowedText(std::string_view(buffer).substr(3, 4)), 0);
   EXPECT_EQ(Window(s), (std::vector<Tok>{W("cd", 2), W("\xc3", 4, " "), End(4), End(4), End(4),
                                          End(4)}));
 }

@@ -52,7 +52,7 @@ inline std::vector<Tok> Window(const TScroller& S) {
 inline std::vector<TPosition> ScanPositions(TReader& R, std::string_view Text,
                                             int32_t StartPos = 0) {
   TScroller s(&R);
-  s.Start(Text, StartPos);
+  s.Start(std::string(Text), StartPos);
   std::vector<TPosition> out;
   for (size_t guard = 0; s.FPos[0].Kind != skNone && guard <= Text.size() + 1; ++guard) {
     out.push_back(s.FPos[0]);

@@ -1,11 +1,10 @@
-// The small steps of the wildcard matcher's token scan. Private to the tokenizer's
-// implementation; inline, as they run for every character. (The scan with wildcards off takes
-// the same steps on locals, in scan_walk.cpp.)
+// The small steps of the wildcard matcher's token scan. Private to the reader module: its
+// internal folder is on no other module's include path. Inline, as they run for every
+// character. (The scan with wildcards off takes the same steps on locals, in scan_walk.cpp.)
 #ifndef CORVANE_READER_SCAN_STEPS_H_
 #define CORVANE_READER_SCAN_STEPS_H_
 
 #include "scroller.h"
-#include "tokenizer.h"
 
 // One tracer step; SymProps changes only when the step ends on an entry.
 inline bool TScroller::TracerStep(char C) {
