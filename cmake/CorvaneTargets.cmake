@@ -1,5 +1,6 @@
 # corvane_module(NAME DIR [LINKS ...] [QT])
-# A static library of every source in DIR; DIR is its public include directory.
+# A static library of every source in DIR; DIR is its public include directory. Headers in
+# DIR/internal are the module's own: that folder is a private include directory.
 function(corvane_module name dir)
   cmake_parse_arguments(ARG "QT" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
@@ -11,8 +12,12 @@ function(corvane_module name dir)
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  file(GLOB internal CONFIGURE_DEPENDS ${dir}/internal/*.h)
+  add_library(${name} STATIC ${sources} ${internal})
   target_include_directories(${name} PUBLIC ${dir})
+  if(internal)
+    target_include_directories(${name} PRIVATE ${dir}/internal)
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
