@@ -84,7 +84,7 @@ void BM_ui_PlainWrites(benchmark::State& State) {
   std::vector<std::string> Bytes;
   for (int I = 0; I < kPages; ++I) {
     Paths.push_back((OutDir() / FileName(I)).string());
-    Bytes.push_back(ExportFileText(PageText(I)));
+    Bytes.push_back(JoinExportLines(ExportLines(PageText(I))));
   }
   size_t Total = 0;
   for (auto _ : State) {
@@ -103,7 +103,7 @@ BENCHMARK(BM_ui_PlainWrites)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 void BM_ui_ExportAll(benchmark::State& State) {
   EnsureProject();
   size_t Total = 0;
-  for (int I = 0; I < kPages; ++I) Total += ExportFileText(PageText(I)).size();
+  for (int I = 0; I < kPages; ++I) Total += JoinExportLines(ExportLines(PageText(I))).size();
   for (auto _ : State) MainForm->ExportAll();
   State.counters["pages"] = kPages;
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Total));

@@ -36,6 +36,7 @@
 #include "dlist.h"
 #include "list_controls.h"
 #include "main_form.h"
+#include "project_file.h"
 #include "project_keys.h"
 #include "ratio_reporter.h"
 #include "text_cell.h"
@@ -80,7 +81,7 @@ void WriteProject() {
     AddTextEntry(Store, ProjectKey(kFileNamePrefix, PageName(I)), "page.htm");
   }
   std::filesystem::remove(ProjectPath());
-  Store.SetRange("", 0, 2);
+  SetSaveRange(Store);
   Store.SaveToFile(ProjectPath(), kProjectFormat);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "dlist.h"
+#include "project_file.h"
 #include "project_keys.h"
 #include "text_cell.h"
 
@@ -33,7 +34,7 @@ void AddPage(TDList& Store, const TPage& Page) {
 void Save(TDList& Store, const std::string& Dir, const std::string& Name) {
   const std::string file = Dir + "/" + Name;
   std::remove(file.c_str());
-  Store.SetRange("", 0, 2);
+  SetSaveRange(Store);
   Store.SaveToFile(file, kProjectFormat);
   std::remove(BackupFileName(file).c_str());
 }

@@ -292,13 +292,9 @@ void MainWindowTest::panelAndPages() {
 void MainWindowTest::caption_data() {
   QTest::addColumn<QString>("fileName");
   QTest::addColumn<QString>("caption");
+  // The caption rule's table is the core's; these rows show the window uses it.
   QTest::newRow("no name") << "" << "Corvane - (NONAME)";
   QTest::newRow("two dots") << "D:\\p\\my.plan.cvw" << "Corvane - my.plan";
-  QTest::newRow("no extension") << "D:\\p\\plan" << "Corvane - plan";
-  QTest::newRow("trailing dot") << "D:\\p\\a." << "Corvane - a";
-  QTest::newRow("posix path") << "/home/u/atlas.cvw" << "Corvane - atlas";
-  QTest::newRow("dot in folder") << "/home/u.v/notes" << "Corvane - notes";
-  QTest::newRow("other extension") << "notes.txt" << "Corvane - notes";
 }
 
 void MainWindowTest::caption() {

@@ -10,6 +10,7 @@
 #include "filename_edit.h"
 #include "list_controls.h"
 #include "main_form.h"
+#include "project_file.h"
 #include "project_keys.h"
 #include "rich_edit.h"
 #include "text_cell.h"
@@ -101,7 +102,7 @@ void ProjectListsTest::init() {
 std::string ProjectListsTest::SavedBytes() {
   const QString Path = FDir.filePath("saved.cvw");
   QFile::remove(Path);
-  FStore->SetRange("", 0, 2);
+  SetSaveRange(*FStore);
   MainForm->ListMode = lmNone;
   FStore->SaveToFile(Path.toStdString(), kProjectFormat);
   return ReadBytes(Path);
@@ -195,7 +196,7 @@ void ProjectListsTest::textsRoundTripByteForByte() {
   AddTextEntry(*FStore, "DE1", Text);
   const QString Path = FDir.filePath("texts.cvw");
   QFile::remove(Path);
-  FStore->SetRange("", 0, 2);
+  SetSaveRange(*FStore);
   MainForm->ListMode = lmNone;
   FStore->SaveToFile(Path.toStdString(), kProjectFormat);
   FStore->Clear();
@@ -266,14 +267,10 @@ void ProjectListsTest::filterIgnoresOtherModes() {
   MainForm->ComboBox1->ClearItems();
 }
 
+// The window's forwarders to the key and path rules, whose tables are the core's.
 void ProjectListsTest::keyNameAndFilePath() {
   QCOMPARE(MainForm->ExtractKeyName("Page~M2~MY PAGE"), std::string("MY PAGE"));
-  QCOMPARE(MainForm->ExtractKeyName("DE1"), std::string("DE1"));
-  QCOMPARE(MainForm->ExtractKeyName("Var~"), std::string(""));
   QCOMPARE(MainForm->MakeFilePath("index.htm", "/srv/out"), std::string("/srv/out/index.htm"));
-  QCOMPARE(MainForm->MakeFilePath("\\index.htm", "C:\\out"), std::string("C:\\out/index.htm"));
-  QCOMPARE(MainForm->MakeFilePath("D:\\x.htm", "C:\\out"), std::string("D:\\x.htm"));
-  QCOMPARE(MainForm->MakeFilePath("index.htm", ""), std::string("index.htm"));
 }
 
 QTEST_MAIN(ProjectListsTest)

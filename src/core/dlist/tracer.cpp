@@ -1,4 +1,6 @@
-// TTracer: positions and the reset to a prefix (the step itself is inline in dlist.h).
+// TTracer: positions and the reset to a prefix (the step itself is inline in tracer.h).
+#include "tracer.h"
+
 #include "dlist.h"
 
 namespace {

@@ -55,17 +55,6 @@ std::vector<std::string> ExportLines(std::string_view Text) {
   return lines;
 }
 
-std::string ExportFileText(std::string_view Text) {
-  Text = UpToNul(Text);
-  std::string bytes;
-  bytes.reserve(Text.size() + 2);
-  ForEachLine(Text, [&](std::string_view line) {
-    bytes.append(line);
-    bytes.append("\r\n");
-  });
-  return bytes;
-}
-
 std::string JoinExportLines(const std::vector<std::string>& Lines) {
   size_t size = 0;
   for (const std::string& line : Lines) size += line.size() + 2;

@@ -16,9 +16,6 @@ class TDList;
 // The lines of Text, without their breaks.
 std::vector<std::string> ExportLines(std::string_view Text);
 
-// The bytes of the exported file: every line of Text followed by CR LF.
-std::string ExportFileText(std::string_view Text);
-
 // The bytes of the exported file from its lines: every line followed by CR LF.
 std::string JoinExportLines(const std::vector<std::string>& Lines);
 

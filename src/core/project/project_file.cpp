@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "dlist.h"
 #include "file_check.h"
+#include "file_names.h"
 #include "file_services.h"
 #include "project_keys.h"
 
@@ -43,3 +45,16 @@ ProjectFileCheck CheckProjectFile(const std::string& FileName, std::string& Reas
   }
   return ProjectFileCheck::kLoad;
 }
+
+std::string WithProjectExtension(std::string_view FileName) {
+  std::string name(FileName);
+  if (ExtractFileExt(name).empty()) name += kProjectExt;
+  return name;
+}
+
+std::string ProjectFileToOpen(const std::string& Name) {
+  if (!ExtractFileExt(Name).empty() || FileExists(Name)) return Name;
+  return WithProjectExtension(Name);
+}
+
+void SetSaveRange(TDList& Store) { Store.SetRange("", 0, kProjectKeyLevels); }

@@ -22,6 +22,8 @@ inline constexpr std::string_view kBuilderPrefix = "Page~M2~";
 inline constexpr std::string_view kEditorPrefix = "Page~M3~";
 inline constexpr std::string_view kFileNamePrefix = "Page~FNE1~";
 inline constexpr std::string_view kDirectoryKey = "DE1";
+// The most separators a project key holds (a page's keys).
+inline constexpr int32_t kProjectKeyLevels = 2;
 
 // The Structure of every entry the workbench creates: its Properties point to a text cell.
 inline constexpr int32_t kTextStructure = 1;

@@ -15,8 +15,6 @@
 #include "command_line.h"
 #include "dlist.h"
 #include "file_dialogs.h"
-#include "file_names.h"
-#include "file_services.h"
 #include "list_controls.h"
 #include "main_form.h"
 #include "message_dlg.h"
@@ -25,18 +23,11 @@
 
 namespace {
 
-// A project file name has an extension when a '.' follows its last separator.
-bool HasExtension(const std::string& FileName) { return !ExtractFileExt(FileName).empty(); }
-
-void AddProjectExt() {
-  if (!HasExtension(ProjectFileName)) ProjectFileName += kProjectExt;
-}
-
 // Writes every key of the project to ProjectFileName (an existing file becomes the backup).
 // False, after an error box with the reason, when the file could not be written; the file and
 // its backup are then as they were.
 bool SaveProjectFile(TMainForm& Form) {
-  Form.DList1->SetRange("", 0, 2);
+  SetSaveRange(*Form.DList1);
   Form.ListMode = lmNone;
   try {
     Form.DList1->SaveToFile(ProjectFileName, kProjectFormat);
@@ -120,7 +111,7 @@ void TMainForm::Save1Click(TObject* Sender) {
     return;
   }
   CheckChange();
-  AddProjectExt();
+  ProjectFileName = WithProjectExtension(ProjectFileName);
   if (SaveProjectFile(*this)) Modified = false;
 }
 
@@ -129,7 +120,7 @@ void TMainForm::SaveAs1Click(TObject* /*Sender*/) {
   if (!SaveDialog1->Execute()) return;
   ProjectFileName = SaveDialog1->FileName;
   UpdateCaption();
-  AddProjectExt();
+  ProjectFileName = WithProjectExtension(ProjectFileName);
   const bool Saved = SaveProjectFile(*this);
   UpdateCaption();
   if (Saved) Modified = false;
@@ -194,14 +185,7 @@ void TMainForm::OpenProject(const std::string& FileName) {
 
 void TMainForm::FormShow(TObject* /*Sender*/) {
   Modified = false;
-  if (ParamCount() >= 1) {
-    const std::string P = ParamStr(1);
-    if (HasExtension(P) || FileExists(P)) {
-      OpenProject(P);
-    } else {
-      OpenProject(P + std::string(kProjectExt));
-    }
-  }
+  if (ParamCount() >= 1) OpenProject(ProjectFileToOpen(ParamStr(1)));
   // Loading the general directory into its box marked the project modified.
   Modified = false;
 }

@@ -3,7 +3,6 @@
 // A name is checked as typed (name_check.h) and stored upper-cased; the lists show the stored
 // names in key order. Adding and removing mark the project modified; selecting an entry loads
 // its boxes and leaves the modified mark as it was.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,6 +15,7 @@
 #include "modal_dialog.h"
 #include "name_check.h"
 #include "page_control.h"
+#include "project_items.h"
 #include "project_keys.h"
 #include "rich_edit.h"
 #include "text.h"
@@ -49,10 +49,9 @@ void LoadPage(TMainForm& Form) {
 }
 
 // Shows the name-entry dialog captioned Caption and returns the name typed, upper-cased, in
-// Name once it passed the name check and names no item of List yet. False when the dialog was
-// cancelled or the name was refused (after the error or information box).
-template <class TList>
-bool AskNewName(const TReader& Reader, const char* Caption, NameKind Kind, const TList& List,
+// Name once it passed the name check and names no variable (or page) of Store yet. False when
+// the dialog was cancelled or the name was refused (after the error or information box).
+bool AskNewName(const TReader& Reader, const TDList& Store, const char* Caption, NameKind Kind,
                 std::string& Name) {
   AddWordForm->setWindowTitle(QString::fromUtf8(Caption));
   AddWordForm->Edit1->SetText("");
@@ -64,11 +63,9 @@ bool AskNewName(const TReader& Reader, const char* Caption, NameKind Kind, const
     return false;
   }
   const std::string Upper = AnsiUpperCase(Typed);
-  for (int32_t I = 0; I < List.ItemCount(); ++I) {
-    if (List.ItemText(I) == Upper) {
-      MessageDlg("Field \"" + Typed + "\" already exists", mtInformation, {mbOK});
-      return false;
-    }
+  if (Kind == NameKind::kPage ? PageExists(Store, Upper) : VariableExists(Store, Upper)) {
+    MessageDlg("Field \"" + Typed + "\" already exists", mtInformation, {mbOK});
+    return false;
   }
   Name = Upper;
   return true;
@@ -94,9 +91,9 @@ void Reselect(TList& List, int32_t Old) {
 void TMainForm::AddVar1Click(TObject* /*Sender*/) {
   CheckChange();
   std::string Name;
-  if (!AskNewName(*Reader1, "Add Variable", NameKind::kVariable, *ListBox1, Name)) return;
+  if (!AskNewName(*Reader1, *DList1, "Add Variable", NameKind::kVariable, Name)) return;
   Modified = true;
-  AddTextEntry(*DList1, ProjectKey(kVarPrefix, Name));
+  AddVariable(*DList1, Name);
   FillVariableList();
   ListBox1->SetItemIndex(ListBox1->IndexOfItem(Name));
   ListBox1Click(this);
@@ -107,10 +104,9 @@ void TMainForm::AddVar1Click(TObject* /*Sender*/) {
 void TMainForm::Add1Click(TObject* /*Sender*/) {
   CheckChange();
   std::string Name;
-  if (!AskNewName(*Reader1, "Add Page", NameKind::kPage, *ComboBox1, Name)) return;
+  if (!AskNewName(*Reader1, *DList1, "Add Page", NameKind::kPage, Name)) return;
   Modified = true;
-  for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
-    AddTextEntry(*DList1, ProjectKey(Prefix, Name));
+  AddPage(*DList1, Name);
   FillPageList();
   ComboBox1->SetItemIndex(ComboBox1->IndexOfItem(Name));
   ComboBox1Click(this);
@@ -123,7 +119,7 @@ void TMainForm::RemoveVar1Click(TObject* /*Sender*/) {
   const int32_t Old = ListBox1->ItemIndex();
   if (Old >= 0) {
     Modified = true;
-    DList1->Delete(ProjectKey(kVarPrefix, AnsiUpperCase(ListBox1->ItemText(Old))));
+    RemoveVariable(*DList1, AnsiUpperCase(ListBox1->ItemText(Old)));
     FillVariableList();
     Reselect(*ListBox1, Old);
     if (ListBox1->ItemIndex() >= 0) {
@@ -142,9 +138,7 @@ void TMainForm::Remove1Click(TObject* /*Sender*/) {
   const int32_t Old = ComboBox1->ItemIndex();
   if (Old >= 0) {
     Modified = true;
-    const std::string Page = AnsiUpperCase(ComboBox1->ItemText(Old));
-    for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
-      DList1->Delete(ProjectKey(Prefix, Page));
+    RemovePage(*DList1, AnsiUpperCase(ComboBox1->ItemText(Old)));
     FillPageList();
     Reselect(*ComboBox1, Old);
     if (ComboBox1->ItemIndex() >= 0) {

@@ -17,7 +17,8 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(ExportFileTextTest, Table) {
+// The bytes Export All writes for a page's text: its lines, each followed by CR LF.
+TEST(ExportBytesTest, Table) {
   struct {
     std::string text;
     std::string bytes;
@@ -39,7 +40,7 @@ TEST(ExportFileTextTest, Table) {
       {"ab\n\0cd\n"s, "ab\r\n"},
       {"t\tx \xC3\xA9\xFF", "t\tx \xC3\xA9\xFF\r\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ExportFileText(c.text), c.bytes) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(JoinExportLines(ExportLines(c.text)), c.bytes) << c.text;
 }
 
 TEST(ExportLinesTest, CutsAtEveryBreakAndStopsAtNul) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "dlist.h"
+#include "project_file.h"
 #include "project_keys.h"
 
 namespace {
@@ -28,7 +29,7 @@ class ProjectFileTest : public ::testing::Test {
 
   // Saves Store the way Save does: every key of up to two separator levels, format 1.
   void Save(TDList& store) {
-    store.SetRange("", 0, 2);
+    SetSaveRange(store);
     store.SaveToFile(path_, kProjectFormat);
   }
 
@@ -151,7 +152,7 @@ TEST(SaveTextCellTest, NilCellOfStructureOneWritesEmptyText) {
     BindTextCellEvents(store);
     store.Add("Var~A", kTextStructure, nullptr);
     AddTextEntry(store, "Var~B", "b");
-    store.SetRange("", 0, 2);
+    SetSaveRange(store);
     store.SaveToFile(path, kProjectFormat);
   }
   TDList loaded(nullptr);

@@ -1,4 +1,4 @@
-// Collects the text that an RTF document yields, in order, as UTF-8.
+// Collects the text that an RTF document yields, in order, as UTF-8. Internal to the RTF module.
 //
 // Bytes in a code page are gathered and decoded together, so a multi-byte character written as
 // several \'hh reads as one. A UTF-16 lead unit waits for its trail unit; a surrogate without

@@ -1,4 +1,4 @@
-// Windows code pages for RTF text, through ICU converters.
+// Windows code pages for RTF text, through ICU converters. Internal to the RTF module.
 #ifndef CORVANE_RTF_RTF_CODE_PAGE_H_
 #define CORVANE_RTF_RTF_CODE_PAGE_H_
 

@@ -1,4 +1,4 @@
-// Cuts RTF source into tokens.
+// Cuts RTF source into tokens. Internal to the RTF module.
 //
 // Every call of Next consumes at least one byte until the input is used up, so a loop over Next
 // ends after at most as many tokens as the input has bytes (plus the final kEnd). CR and LF
