@@ -121,8 +121,11 @@ void TMainForm::About2Click(TObject* /*Sender*/) { ExecModal(*AboutBox); }
 
 // The menu handler of the command whose tool-bar item is Button.
 void TMainForm::RunToolBarCommand(TSpeedItem* TMainForm::*Button, TObject* Sender) {
-  for (const TMainFormCommand& Command : kCommands)
-    if (Command.Button.Item == Button) (this->*Command.OnClick)(Sender);
+  for (const TMainFormCommand& Command : kCommands) {
+    if (Command.Button.Item != Button) continue;
+    (this->*Command.OnClick)(Sender);
+    return;
+  }
 }
 
 // The command table says which menu handler each button runs.
