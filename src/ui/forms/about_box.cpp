@@ -2,13 +2,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "colors.h"
 #include "fonts.h"
 #include "grlink.h"
 #include "main_form.h"
+#include "modal_dialog.h"
 #include "toolbar_images.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -77,9 +77,5 @@ TAboutBox::TAboutBox() {
 void TAboutBox::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
   if (Event->spontaneous()) return;
-  if (const QScreen* Screen = screen()) {
-    QRect Frame = frameGeometry();
-    Frame.moveCenter(Screen->availableGeometry().center());
-    move(Frame.topLeft());
-  }
+  CentreOnScreen(this);
 }

@@ -1,28 +1,15 @@
 // The name-entry dialog of Add Variable and Add Page.
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "edit.h"
 #include "fonts.h"
 #include "handler_guard.h"
 #include "main_form.h"
+#include "modal_dialog.h"
 
 TAddWordForm* AddWordForm = nullptr;
-
-namespace {
-
-// Centres Dialog on the screen it is shown on.
-void CentreOnScreen(QWidget* Dialog) {
-  const QScreen* Screen = Dialog->screen();
-  if (Screen == nullptr) return;
-  QRect Frame = Dialog->frameGeometry();
-  Frame.moveCenter(Screen->availableGeometry().center());
-  Dialog->move(Frame.topLeft());
-}
-
-}  // namespace
 
 // Client area 313 x 104, a fixed dialog border; the caption is set before each showing.
 TAddWordForm::TAddWordForm() {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <algorithm>
 #include <functional>
 
 #include "application.h"
@@ -16,6 +17,7 @@
 #include "filename_edit.h"
 #include "handler_guard.h"
 #include "list_controls.h"
+#include "main_form_commands.h"
 #include "menu_item.h"
 #include "page_control.h"
 #include "project_keys.h"
@@ -108,43 +110,12 @@ void TMainForm::BindEvents() {
   DList1->OnLoadStructure = std::bind_front(&TMainForm::DList1LoadStructure, this);
   DList1->OnFilter = std::bind_front(&TMainForm::DList1Filter, this);
 
-  BindTo(U, New1->OnClick, this, &TMainForm::New1Click);
-  BindTo(U, Open1->OnClick, this, &TMainForm::Open1Click);
-  BindTo(U, Save1->OnClick, this, &TMainForm::Save1Click);
-  BindTo(U, SaveAs1->OnClick, this, &TMainForm::SaveAs1Click);
-  BindTo(U, SavePage1->OnClick, this, &TMainForm::SavePage1Click);
-  BindTo(U, ExportAll1->OnClick, this, &TMainForm::ExportAll1Click);
-  BindTo(U, BuildandExportAll1->OnClick, this, &TMainForm::BuildandExportAll1Click);
-  BindTo(U, Exit1->OnClick, this, &TMainForm::Exit1Click);
-  BindTo(U, Undo1->OnClick, this, &TMainForm::Undo1Click);
-  BindTo(U, Cut1->OnClick, this, &TMainForm::Cut1Click);
-  BindTo(U, Copy1->OnClick, this, &TMainForm::Copy1Click);
-  BindTo(U, Paste1->OnClick, this, &TMainForm::Paste1Click);
-  BindTo(U, SelectAll1->OnClick, this, &TMainForm::SelectAll1Click);
-  BindTo(U, Variables1->OnClick, this, &TMainForm::Variables1Click);
-  BindTo(U, Builder1->OnClick, this, &TMainForm::Builder1Click);
-  BindTo(U, Editor1->OnClick, this, &TMainForm::Editor1Click);
-  BindTo(U, AddVar1->OnClick, this, &TMainForm::AddVar1Click);
-  BindTo(U, RemoveVar1->OnClick, this, &TMainForm::RemoveVar1Click);
-  BindTo(U, Add1->OnClick, this, &TMainForm::Add1Click);
-  BindTo(U, Remove1->OnClick, this, &TMainForm::Remove1Click);
-  BindTo(U, Build1->OnClick, this, &TMainForm::Build1Click);
-  BindTo(U, BuildAll1->OnClick, this, &TMainForm::BuildAll1Click);
-  BindTo(U, About2->OnClick, this, &TMainForm::About2Click);
-
-  BindTo(U, SpeedItem1->OnClick, this, &TMainForm::SpeedItem1Click);
-  BindTo(U, SpeedItem2->OnClick, this, &TMainForm::SpeedItem2Click);
-  BindTo(U, SpeedItem3->OnClick, this, &TMainForm::SpeedItem3Click);
-  BindTo(U, SpeedItem5->OnClick, this, &TMainForm::SpeedItem5Click);
-  BindTo(U, SpeedItem6->OnClick, this, &TMainForm::SpeedItem6Click);
-  BindTo(U, SpeedItem7->OnClick, this, &TMainForm::SpeedItem7Click);
-  BindTo(U, SpeedItem8->OnClick, this, &TMainForm::SpeedItem8Click);
-  BindTo(U, SpeedItem9->OnClick, this, &TMainForm::SpeedItem9Click);
-  BindTo(U, SpeedItem13->OnClick, this, &TMainForm::SpeedItem13Click);
-  BindTo(U, SpeedItem14->OnClick, this, &TMainForm::SpeedItem14Click);
-  BindTo(U, SpeedItem10->OnClick, this, &TMainForm::SpeedItem10Click);
-  BindTo(U, SpeedItem11->OnClick, this, &TMainForm::SpeedItem11Click);
-  BindTo(U, SpeedItem12->OnClick, this, &TMainForm::SpeedItem12Click);
+  for (const TMainFormCommand& Command : MainFormCommands())
+    if (Command.OnClick != nullptr)
+      BindTo(U, (this->*Command.Item)->OnClick, this, Command.OnClick);
+  for (const TMainFormCommand& Command : MainFormCommands())
+    if (const TToolBarCommand& Button = Command.Button; Button.Item != nullptr)
+      BindTo(U, (this->*Button.Item)->OnClick, this, Button.OnClick);
 }
 
 void TMainForm::UnbindControlEvents() {
@@ -230,47 +201,51 @@ bool HasCell(const TDList& Store, std::string_view Prefix, const std::string& Na
 
 }  // namespace
 
+void TMainForm::EnableCommands(std::initializer_list<TMenuItem*> Items, bool Enabled) {
+  for (TMenuItem* Item : Items) Item->SetEnabled(Enabled);
+  for (const TMainFormCommand& Command : MainFormCommands()) {
+    if (Command.Button.Item == nullptr) continue;
+    if (std::find(Items.begin(), Items.end(), this->*Command.Item) != Items.end())
+      (this->*Command.Button.Item)->SetEnabled(Enabled);
+  }
+}
+
 void TMainForm::UpdateVariableControls() {
-  RemoveVar1->SetEnabled(ListBox1->ItemIndex() >= 0);
-  const bool Selected = RemoveVar1->Enabled();
-  SpeedItem14->SetEnabled(Selected);
+  const bool Selected = ListBox1->ItemIndex() >= 0;
+  EnableCommands({RemoveVar1}, Selected);
   EnableBox(*Memo1, Selected && HasCell(*DList1, kVarPrefix,
                                         ListBox1->ItemText(ListBox1->ItemIndex())));
 }
 
 void TMainForm::UpdatePageControls() {
-  Remove1->SetEnabled(ComboBox1->ItemIndex() >= 0);
-  const bool Selected = Remove1->Enabled();
-  for (TMenuItem* Item : {SavePage1, Build1, BuildAll1, ExportAll1, BuildandExportAll1})
-    Item->SetEnabled(Selected);
-  for (TSpeedItem* Item : {SpeedItem5, SpeedItem11, SpeedItem12}) Item->SetEnabled(Selected);
+  const bool Selected = ComboBox1->ItemIndex() >= 0;
+  EnableCommands({Remove1, SavePage1, Build1, BuildAll1, ExportAll1, BuildandExportAll1},
+                 Selected);
   const std::string Page = Selected ? ComboBox1->ItemText(ComboBox1->ItemIndex()) : "";
   EnableBox(*Memo2, Selected && HasCell(*DList1, kBuilderPrefix, Page));
   EnableBox(*Memo3, Selected && HasCell(*DList1, kEditorPrefix, Page));
   EnableBox(*FilenameEdit1, Selected && HasCell(*DList1, kFileNamePrefix, Page));
 }
 
-void TMainForm::UpdateEditCommands() {
+TEditOperations* TMainForm::ActiveEditBox() const {
   QWidget* Active = focusWidget();
-  TEditOperations* Box = nullptr;
-  if (Active == Memo1 || Active == Memo2 || Active == Memo3) {
-    Box = static_cast<TRxRichEdit*>(Active);
-  } else if (Active == FilenameEdit1) {
-    Box = FilenameEdit1;
-  }
-  if (Box != nullptr) {
-    Undo1->SetEnabled(Box->CanUndo());
-    SpeedItem6->SetEnabled(Undo1->Enabled());
-    Cut1->SetEnabled(Box->SelLength() > 0);
-    SpeedItem7->SetEnabled(Cut1->Enabled());
-    Copy1->SetEnabled(Cut1->Enabled());
-    SpeedItem8->SetEnabled(Copy1->Enabled());
-    Paste1->SetEnabled(true);
-    SpeedItem9->SetEnabled(Paste1->Enabled());
-    SelectAll1->SetEnabled(true);
+  if (Active == Memo1 || Active == Memo2 || Active == Memo3)
+    return static_cast<TRxRichEdit*>(Active);
+  if (Active == FilenameEdit1) return FilenameEdit1;
+  return nullptr;
+}
+
+// Each command takes its state before the next is set.
+void TMainForm::UpdateEditCommands() {
+  TEditOperations* Box = ActiveEditBox();
+  if (Box == nullptr) {
+    EnableCommands({Undo1, Cut1, Copy1, Paste1, SelectAll1}, false);
     return;
   }
-  for (TMenuItem* Item : {Undo1, Cut1, Copy1, Paste1, SelectAll1}) Item->SetEnabled(false);
-  for (TSpeedItem* Item : {SpeedItem6, SpeedItem7, SpeedItem8, SpeedItem9})
-    Item->SetEnabled(false);
+  const bool Selection = Box->SelLength() > 0;
+  EnableCommands({Undo1}, Box->CanUndo());
+  EnableCommands({Cut1}, Selection);
+  EnableCommands({Copy1}, Selection);
+  EnableCommands({Paste1}, true);
+  EnableCommands({SelectAll1}, true);
 }

@@ -25,6 +25,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ class TComboBox;
 class TDirectoryEdit;
 class TDList;
 class TEdit;
+class TEditOperations;
 class TFilenameEdit;
 class TGrlink;
 class TListBox;
@@ -184,14 +186,15 @@ class TMainForm : public QMainWindow, public TObject {
   // Caption "Corvane - (NONAME)" or "Corvane - " + the file name of ProjectFileName without
   // its directory and extension; the application title becomes the caption.
   void UpdateCaption();
-  // Enabling by selection: RemoveVar1, SpeedItem14 and Memo1 while a variable is selected.
-  // A box is enabled only while its entry holds a text cell; a disabled box is empty.
+  // Enabling by selection: Remove Variable (RemoveVar1, SpeedItem14) and Memo1 while a
+  // variable is selected. A box is enabled only while its entry holds a text cell; a disabled
+  // box is empty.
   void UpdateVariableControls();
-  // Remove1, SavePage1, Build1, BuildAll1, ExportAll1, BuildandExportAll1, SpeedItem5,
-  // SpeedItem11, SpeedItem12, Memo2, Memo3 and FilenameEdit1 while a page is selected (each
-  // box while its entry holds a text cell).
+  // Remove Page, Export Page, Build, Build All, Export All, Build and Export All (menu items,
+  // then their buttons), Memo2, Memo3 and FilenameEdit1 while a page is selected (each box
+  // while its entry holds a text cell).
   void UpdatePageControls();
-  // Undo1, Cut1, Copy1, Paste1, SelectAll1 and their buttons by the active edit box.
+  // Undo, Cut, Copy, Paste and Select All (menu items and buttons) by the active edit box.
   void UpdateEditCommands();
 
   // --- Project store and lists (main_form_store.cpp) ------------------------------------------
@@ -264,6 +267,7 @@ class TMainForm : public QMainWindow, public TObject {
   void PageControl1Change(TObject* Sender);
 
   // --- Edit, view and tool-bar commands (main_form_commands.cpp) ------------------------------
+  // Each SpeedItem handler runs the menu handler of its command (main_form_commands.h).
   void Undo1Click(TObject* Sender);
   void Cut1Click(TObject* Sender);
   void Copy1Click(TObject* Sender);
@@ -321,11 +325,22 @@ class TMainForm : public QMainWindow, public TObject {
   void CreatePanel();
   void CreatePages();
   void CreateMainMenu();
-  // Binds every event to its handler, in the order of the event tables.
+  // Binds every event to its handler, in the order of the event tables (the menu's and the
+  // tool bar's from the command table, main_form_commands.h).
   void BindEvents();
   void UnbindControlEvents();
   // The selection of one of the four edit boxes changed: Cut and Copy follow it.
   void EditSelectionChange(TObject* Sender);
+
+  // Enables or disables the commands of Items: the menu items in the order given, then their
+  // tool-bar items from left to right.
+  void EnableCommands(std::initializer_list<TMenuItem*> Items, bool Enabled);
+  // The active control as one of the four edit boxes, or nullptr.
+  TEditOperations* ActiveEditBox() const;
+  // Applies Operation to the active edit box, if any, then refreshes the edit commands.
+  void ApplyToActiveBox(void (TEditOperations::*Operation)());
+  // Runs the menu handler of the command whose tool-bar item is Button.
+  void RunToolBarCommand(TSpeedItem* TMainForm::*Button, TObject* Sender);
 
   // The build step of DList1Filter for one "Page~M2~" entry (main_form_build.cpp), with the
   // index of the variables that BuildAll made for its walk.

@@ -15,6 +15,7 @@
 #include "grlink.h"
 #include "list_controls.h"
 #include "main_form.h"
+#include "main_form_commands.h"
 #include "menu_item.h"
 #include "page_control.h"
 #include "qt_text.h"
@@ -103,7 +104,8 @@ void TMainForm::CreateComponents() {
   CreateMainMenu();
 }
 
-// SpeedBar1: one section "Main" of 13 buttons, each hint its caption followed by "|".
+// SpeedBar1: one section "Main" of the 13 buttons of the command table, each hint its
+// caption followed by "|".
 void TMainForm::CreateSpeedBar() {
   SpeedBar1 = Named(new TSpeedBar(this), "SpeedBar1");
   SpeedBar1->setWindowTitle(QStringLiteral("Main"));  // SpeedbarSection1
@@ -113,31 +115,16 @@ void TMainForm::CreateSpeedBar() {
       "QToolBar { border: none; padding: 3px; spacing: 0px; }"
       "QToolBar::separator { width: 8px; }"));
   addToolBar(Qt::TopToolBarArea, SpeedBar1);
-  auto Item = [this](const char* Name, const char* Caption, int Picture) {
-    TSpeedItem* Result =
-        SpeedBar1->AddItem(Name, Caption, std::string(Caption) + "|", ToolbarPicture(Picture));
-    if (QWidget* Button = SpeedBar1->widgetForAction(Result)) Button->setFixedSize(24, 23);
-    return Result;
-  };
-  SpeedItem1 = Item("SpeedItem1", "New Project", 0);
-  SpeedItem2 = Item("SpeedItem2", "Open Project", 1);
-  SpeedBar1->AddGap();
-  SpeedItem3 = Item("SpeedItem3", "Save Project", 2);
-  SpeedItem5 = Item("SpeedItem5", "Export Page", 50);
-  SpeedBar1->AddGap();
-  SpeedItem6 = Item("SpeedItem6", "Undo", 4);
-  SpeedBar1->AddGap();
-  SpeedItem7 = Item("SpeedItem7", "Cut", 6);
-  SpeedItem8 = Item("SpeedItem8", "Copy", 7);
-  SpeedItem9 = Item("SpeedItem9", "Paste", 8);
-  SpeedBar1->AddGap();
-  SpeedItem13 = Item("SpeedItem13", "Add Variable...", 51);
-  SpeedItem14 = Item("SpeedItem14", "Remove Variable", 30);
-  SpeedBar1->AddGap();
-  SpeedItem10 = Item("SpeedItem10", "Add Page...", 47);
-  SpeedItem11 = Item("SpeedItem11", "Remove Page", 48);
-  SpeedBar1->AddGap();
-  SpeedItem12 = Item("SpeedItem12", "Build Page", 49);
+  for (const TMainFormCommand& Command : MainFormCommands()) {
+    const TToolBarCommand& Button = Command.Button;
+    if (Button.Item == nullptr) continue;
+    if (Button.GapBefore) SpeedBar1->AddGap();
+    TSpeedItem* Item = SpeedBar1->AddItem(Button.Name, Button.Caption,
+                                          std::string(Button.Caption) + "|",
+                                          ToolbarPicture(Command.Picture));
+    if (QWidget* Widget = SpeedBar1->widgetForAction(Item)) Widget->setFixedSize(24, 23);
+    this->*Button.Item = Item;
+  }
 }
 
 // Panel1: the page list, the page's file name under the "File" link, the general directory.
@@ -192,57 +179,26 @@ void TMainForm::CreatePages() {
   PageControl1->SetActivePage(TabSheet2);
 }
 
-// MainMenu1: File, Edit, View, Variable, Page, Help.
+// MainMenu1: File, Edit, View, Variable, Page, Help, each with its lines of the command table.
 void TMainForm::CreateMainMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  auto Menu = [this](const char* Name, const char* Caption) {
-    QMenu* Result = MainMenu1->addMenu(QString::fromUtf8(Caption));
-    Result->setObjectName(QLatin1String(Name));
-    return Result;
-  };
-  auto Picture = [](int Index) { return ToolbarPicture(Index); };
-
-  File1 = Menu("File1", "File");
-  New1 = AddMenuItem(File1, "New1", "New Project", Picture(0));
-  Open1 = AddMenuItem(File1, "Open1", "Open Project", Picture(1));
-  Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  N4 = AddMenuSeparator(File1, "N4");
-  Save1 = AddMenuItem(File1, "Save1", "Save Project", Picture(2));
-  Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  SaveAs1 = AddMenuItem(File1, "SaveAs1", "Save Project As...");
-  N6 = AddMenuSeparator(File1, "N6");
-  SavePage1 = AddMenuItem(File1, "SavePage1", "Export Page", Picture(50));
-  ExportAll1 = AddMenuItem(File1, "ExportAll1", "Export All");
-  BuildandExportAll1 = AddMenuItem(File1, "BuildandExportAll1", "Build and Export All");
-  N1 = AddMenuSeparator(File1, "N1");
-  Exit1 = AddMenuItem(File1, "Exit1", "Exit");
-
-  Edit1 = Menu("Edit1", "Edit");
-  Undo1 = AddMenuItem(Edit1, "Undo1", "Undo", Picture(4));
-  N3 = AddMenuSeparator(Edit1, "N3");
-  Cut1 = AddMenuItem(Edit1, "Cut1", "Cut", Picture(6));
-  Copy1 = AddMenuItem(Edit1, "Copy1", "Copy", Picture(7));
-  Paste1 = AddMenuItem(Edit1, "Paste1", "Paste", Picture(8));
-  N5 = AddMenuSeparator(Edit1, "N5");
-  SelectAll1 = AddMenuItem(Edit1, "SelectAll1", "Select All");
-
-  View1 = Menu("View1", "View");
-  Variables1 = AddMenuItem(View1, "Variables1", "Variables");
-  Builder1 = AddMenuItem(View1, "Builder1", "Builder");
-  Editor1 = AddMenuItem(View1, "Editor1", "Editor");
-
-  Help1 = Menu("Help1", "Variable");
-  AddVar1 = AddMenuItem(Help1, "AddVar1", "Add", Picture(51));
-  RemoveVar1 = AddMenuItem(Help1, "RemoveVar1", "Remove", Picture(30));
-
-  Page1 = Menu("Page1", "Page");
-  Add1 = AddMenuItem(Page1, "Add1", "Add", Picture(47));
-  Remove1 = AddMenuItem(Page1, "Remove1", "Remove", Picture(48));
-  N2 = AddMenuSeparator(Page1, "N2");
-  Build1 = AddMenuItem(Page1, "Build1", "Build", Picture(49));
-  BuildAll1 = AddMenuItem(Page1, "BuildAll1", "Build All");
-
-  Help2 = Menu("Help2", "Help");
-  About2 = AddMenuItem(Help2, "About2", "About...");
+  for (const TMainFormMenu& Menu : MainFormMenus()) {
+    QMenu* Created = MainMenu1->addMenu(QString::fromUtf8(Menu.Caption));
+    Created->setObjectName(QLatin1String(Menu.Name));
+    this->*Menu.Menu = Created;
+  }
+  for (const TMainFormCommand& Command : MainFormCommands()) {
+    QMenu* Menu = this->*Command.Menu;
+    if (Command.Caption == nullptr) {
+      this->*Command.Item = AddMenuSeparator(Menu, Command.Name);
+      continue;
+    }
+    TMenuItem* Item = AddMenuItem(Menu, Command.Name, Command.Caption,
+                                  ToolbarPicture(Command.Picture));
+    if (Command.Shortcut != nullptr)
+      Item->setShortcut(QKeySequence::fromString(QLatin1String(Command.Shortcut),
+                                                 QKeySequence::PortableText));
+    this->*Command.Item = Item;
+  }
 }

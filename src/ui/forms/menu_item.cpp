@@ -4,10 +4,6 @@
 
 #include "qt_text.h"
 
-TMenuItem::TMenuItem(QObject* Parent) : QAction(Parent) {
-  connect(this, &QAction::triggered, this, [this] { Fire(OnClick, this); });
-}
-
 TMenuItem* AddMenuItem(QMenu* Menu, std::string_view Name, std::string_view Caption,
                        const QIcon& Picture) {
   auto* Item = new TMenuItem(Menu);

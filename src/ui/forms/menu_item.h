@@ -1,28 +1,20 @@
-// A main-menu item: a QAction named like the item whose OnClick fires when it is triggered (a
-// click, its shortcut). A disabled item fires nothing. A separator is an item that fires
-// nothing.
+// A main-menu item: a command item (command_item.h) named like the item. A separator is an
+// item that fires nothing.
 #ifndef CORVANE_UI_FORMS_MENU_ITEM_H_
 #define CORVANE_UI_FORMS_MENU_ITEM_H_
 
-#include <QAction>
 #include <QIcon>
 #include <string_view>
 
-#include "component.h"
-#include "control_events.h"
+#include "command_item.h"
 
 class QMenu;
 
-class TMenuItem : public QAction, public TObject {
+class TMenuItem : public TCommandItem {
   Q_OBJECT
 
  public:
-  explicit TMenuItem(QObject* Parent = nullptr);
-
-  bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool Value) { setEnabled(Value); }
-
-  TNotifyEvent OnClick;
+  using TCommandItem::TCommandItem;
 };
 
 // Appends an item named Name with Caption and Picture (none when null) to Menu.

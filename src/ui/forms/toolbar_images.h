@@ -10,8 +10,6 @@
 
 #include <QIcon>
 
-constexpr int kToolbarPictureCount = 52;
-
 QIcon ToolbarPicture(int Index);
 
 // The program's icon (also the about dialog's picture).

@@ -5,8 +5,6 @@
 
 #include "qt_text.h"
 
-std::string ClipboardText() { return FromQString(QGuiApplication::clipboard()->text()); }
-
 void SetClipboardText(std::string_view Text) {
   QGuiApplication::clipboard()->setText(ToQString(Text));
 }

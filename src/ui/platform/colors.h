@@ -6,9 +6,7 @@
 #include <cstdint>
 
 using TColor = int32_t;
-constexpr TColor clBlack = 0x000000;
 constexpr TColor clBlue = 0xFF0000;
-constexpr TColor clPurple = 0x800080;
 
 inline QColor ToQColor(TColor Color) {
   return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);

@@ -1,8 +1,7 @@
 #include "list_controls.h"
 #include "qt_text.h"
-#include "text.h"
 
-TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
+TComboBox::TComboBox(QWidget* Parent) : TListControl(Parent) {
   setEditable(false);
   // activated is emitted for the user's choices only.
   connect(this, &QComboBox::activated, this, [this](int) { Fire(OnClick, this); });
@@ -17,16 +16,8 @@ void TComboBox::AddItem(std::string_view Text) {
 
 void TComboBox::ClearItems() { clear(); }
 
-int32_t TComboBox::ItemCount() const { return count(); }
-
 std::string TComboBox::ItemText(int32_t Index) const {
   return Index >= 0 && Index < count() ? FromQString(itemText(Index)) : std::string();
-}
-
-int32_t TComboBox::IndexOfItem(std::string_view Text) const {
-  for (int32_t I = 0; I < count(); ++I)
-    if (SameText(ItemText(I), Text)) return I;
-  return -1;
 }
 
 int32_t TComboBox::ItemIndex() const { return currentIndex(); }

@@ -1,5 +1,6 @@
 #include "control_events.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -29,9 +30,17 @@ TMouseButton MouseButtonOf(const QMouseEvent& Event) {
   }
 }
 
+namespace {
+
 bool IsEnterExitReason(Qt::FocusReason Reason) {
   return Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason &&
          Reason != Qt::MenuBarFocusReason;
+}
+
+}  // namespace
+
+void FireFocusChange(const TNotifyEvent& Event, TObject* Sender, const QFocusEvent& Focus) {
+  if (IsEnterExitReason(Focus.reason())) Fire(Event, Sender);
 }
 
 void FireKeyUp(const TKeyEvent& Event, TObject* Sender, const QKeyEvent& Key) {

@@ -1,4 +1,5 @@
-// Event types shared by the controls, and the Qt event facts they are built from.
+// Event types shared by the controls, the Qt event facts they are built from, and the mixin
+// TControlEvents that gives a Qt widget the mouse-up event every control has.
 //
 // Every event is a std::function whose first parameter is the firing control (as TObject*); an
 // event fires only when it is bound, and always through Fire, which keeps an exception that
@@ -14,9 +15,11 @@
 #include "component.h"
 #include "handler_guard.h"
 
+class QFocusEvent;
 class QInputEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QWidget;
 
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 
@@ -48,14 +51,29 @@ TShiftState ShiftStateOf(const QInputEvent& Event);
 // The button that Event reports (left for anything that is not right or middle).
 TMouseButton MouseButtonOf(const QMouseEvent& Event);
 
-// Whether a focus change of this reason is a control's enter or exit. A change because another
-// window, a dialog, a popup or the menu bar took or gave back the focus is neither: the
-// window's active control stays what it was.
-bool IsEnterExitReason(Qt::FocusReason Reason);
-
+// The enter or exit event (Event) for a focus change. A change because another window, a
+// dialog, a popup or the menu bar took or gave back the focus is neither: the window's active
+// control stays what it was, and nothing fires.
+void FireFocusChange(const TNotifyEvent& Event, TObject* Sender, const QFocusEvent& Focus);
 // The key-up event for a key release (autorepeat releases are no key-up) and the mouse-up event
 // for a mouse release; each fires only when bound.
 void FireKeyUp(const TKeyEvent& Event, TObject* Sender, const QKeyEvent& Key);
 void FireMouseUp(const TMouseEvent& Event, TObject* Sender, const QMouseEvent& Mouse);
+
+// A Qt widget TBase as a control of the window: a TObject whose OnMouseUp fires after the
+// widget's own handling of each mouse release. The concrete control declares Q_OBJECT.
+template <class TBase>
+class TControlEvents : public TBase, public TObject {
+ public:
+  explicit TControlEvents(QWidget* Parent = nullptr) : TBase(Parent) {}
+
+  TMouseEvent OnMouseUp;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* Event) override {
+    TBase::mouseReleaseEvent(Event);
+    FireMouseUp(OnMouseUp, this, *Event);
+  }
+};
 
 #endif  // CORVANE_UI_PLATFORM_CONTROL_EVENTS_H_

@@ -12,24 +12,11 @@ std::map<TCursor, QCursor>& Table() {
   return *Instance;
 }
 
-Qt::CursorShape StandardShape(TCursor Index) {
-  switch (Index) {
-    case crIBeam:
-      return Qt::IBeamCursor;
-    case crHSplit:
-      return Qt::SplitHCursor;
-    case crVSplit:
-      return Qt::SplitVCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
-}
-
 }  // namespace
 
 QCursor ScreenCursor(TCursor Index) {
   const auto Found = Table().find(Index);
-  return Found != Table().end() ? Found->second : QCursor(StandardShape(Index));
+  return Found != Table().end() ? Found->second : QCursor(Qt::ArrowCursor);
 }
 
 void SetScreenCursor(TCursor Index, const QCursor& Cursor) { Table()[Index] = Cursor; }

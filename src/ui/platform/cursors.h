@@ -1,8 +1,8 @@
 // The screen cursor table and the program's own cursors.
 //
 // The table maps cursor numbers to QCursors. A number that was registered with SetScreenCursor
-// gives that cursor (a later registration replaces it); crDefault and the standard numbers
-// below give their shapes; any other number gives the arrow. The table lives for the whole run.
+// gives that cursor (a later registration replaces it); any other number, crDefault among
+// them, gives the arrow. The table lives for the whole run.
 #ifndef CORVANE_UI_PLATFORM_CURSORS_H_
 #define CORVANE_UI_PLATFORM_CURSORS_H_
 
@@ -13,10 +13,6 @@
 
 using TCursor = int16_t;
 constexpr TCursor crDefault = 0;
-constexpr TCursor crArrow = -2;
-constexpr TCursor crIBeam = -4;
-constexpr TCursor crHSplit = -14;
-constexpr TCursor crVSplit = -15;
 
 QCursor ScreenCursor(TCursor Index);
 void SetScreenCursor(TCursor Index, const QCursor& Cursor);

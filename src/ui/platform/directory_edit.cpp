@@ -1,21 +1,15 @@
 #include "directory_edit.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QStyle>
 
 #include "file_services.h"
-#include "handler_guard.h"
 #include "modal_dialog.h"
 #include "qt_text.h"
 
 TDirectoryEdit::TDirectoryEdit(QWidget* Parent) : TEdit(Parent) {
-  QAction* Button = addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                              QLineEdit::TrailingPosition);
-  Button->setObjectName("Browse");
-  Button->setToolTip("Browse");
-  connect(Button, &QAction::triggered, this, [this] { RunHandler([this] { Browse(); }); });
+  AddBrowseButton(style()->standardIcon(QStyle::SP_DirOpenIcon), [this] { Browse(); });
 }
 
 void TDirectoryEdit::Browse() {

@@ -2,10 +2,8 @@
 //
 // Text() and SetText() are bytes (qt_text.h); the box holds texts of any length. OnChange
 // fires once after every real change of the text, whoever makes it (typing, the edit
-// operations, SetText), and never when the text stays the same. OnEnter, OnExit, OnKeyUp and
-// OnMouseUp as for TRxRichEdit (rich_edit.h): enter and exit only for focus moves between
-// controls of the window, with focusWidget() already the new control when OnExit fires.
-// OnSelectionChange fires after every change of the selection, whoever makes it.
+// operations, SetText), and never when the text stays the same. The other events, the enabled
+// state and the edit operations as for every edit box (edit_box.h).
 //
 // Clipboard: Cut, Copy and a drag put the selected characters on the clipboard as plain text
 // only; Paste inserts the clipboard's plain text and does nothing when it holds none.
@@ -13,14 +11,15 @@
 #define CORVANE_UI_PLATFORM_EDIT_H_
 
 #include <QLineEdit>
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "component.h"
-#include "control_events.h"
-#include "edit_operations.h"
+#include "edit_box.h"
 
-class TEdit : public QLineEdit, public TObject, public TEditOperations {
+class QIcon;
+
+class TEdit : public TEditBox<QLineEdit> {
   Q_OBJECT
 
  public:
@@ -29,30 +28,16 @@ class TEdit : public QLineEdit, public TObject, public TEditOperations {
   std::string Text() const;
   void SetText(std::string_view Bytes);
 
-  // The control's own enabled state (not its parents').
-  bool Enabled() const;
-  void SetEnabled(bool Value);
-
-  void Undo() override;
-  void CutToClipboard() override;
-  void CopyToClipboard() override;
   void PasteFromClipboard() override;
-  void SelectAll() override;
   bool CanUndo() const override;
   int32_t SelLength() const override;
 
   TNotifyEvent OnChange;
-  TNotifyEvent OnEnter;
-  TNotifyEvent OnExit;
-  TKeyEvent OnKeyUp;
-  TMouseEvent OnMouseUp;
-  TNotifyEvent OnSelectionChange;
 
  protected:
-  void focusInEvent(QFocusEvent* Event) override;
-  void focusOutEvent(QFocusEvent* Event) override;
-  void keyReleaseEvent(QKeyEvent* Event) override;
-  void mouseReleaseEvent(QMouseEvent* Event) override;
+  // Adds the browse button: a QAction named "Browse" at the box's end, tool tip "Browse",
+  // that never takes the focus and runs Browse through the handler guard.
+  void AddBrowseButton(const QIcon& Icon, std::function<void()> Browse);
 
  private:
   void TextChanged(const QString& Text);

@@ -1,17 +1,12 @@
 #include "filename_edit.h"
 
-#include <QAction>
 #include <QStyle>
 
 #include "file_names.h"
 #include "handler_guard.h"
 
 TFilenameEdit::TFilenameEdit(QWidget* Parent) : TEdit(Parent) {
-  QAction* Button = addAction(style()->standardIcon(QStyle::SP_DialogOpenButton),
-                              QLineEdit::TrailingPosition);
-  Button->setObjectName("Browse");
-  Button->setToolTip("Browse");
-  connect(Button, &QAction::triggered, this, [this] { RunHandler([this] { Browse(); }); });
+  AddBrowseButton(style()->standardIcon(QStyle::SP_DialogOpenButton), [this] { Browse(); });
 }
 
 void TFilenameEdit::Browse() {

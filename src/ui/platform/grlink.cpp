@@ -16,7 +16,7 @@ constexpr TCursor kHandCursor = 5;
 
 }  // namespace
 
-TGrlink::TGrlink(QWidget* Parent) : QLabel(Parent) {
+TGrlink::TGrlink(QWidget* Parent) : TControlEvents(Parent) {
   setTextFormat(Qt::PlainText);
   if (const auto Hand = ProgramCursor("HAND")) SetScreenCursor(kHandCursor, *Hand);
   SetCursor(kHandCursor);

@@ -21,14 +21,13 @@
 #include <string_view>
 
 #include "colors.h"
-#include "component.h"
 #include "control_events.h"
 #include "cursors.h"
 
 class QAction;
 class QMenu;
 
-class TGrlink : public QLabel, public TObject {
+class TGrlink : public TControlEvents<QLabel> {
   Q_OBJECT
 
  public:
@@ -55,10 +54,10 @@ class TGrlink : public QLabel, public TObject {
 
   TNotifyEvent OnClick;
   TMouseEvent OnMouseDown;
-  TMouseEvent OnMouseUp;
 
  protected:
   void mousePressEvent(QMouseEvent* Event) override;
+  // The click, then ReleaseColor, which fires OnMouseUp.
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void contextMenuEvent(QContextMenuEvent* Event) override;

@@ -2,9 +2,8 @@
 
 #include "list_controls.h"
 #include "qt_text.h"
-#include "text.h"
 
-TListBox::TListBox(QWidget* Parent) : QListWidget(Parent) {
+TListBox::TListBox(QWidget* Parent) : TListControl(Parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
     if (!FProgramChange) Fire(OnClick, this);
@@ -21,17 +20,9 @@ void TListBox::ClearItems() {
   clear();
 }
 
-int32_t TListBox::ItemCount() const { return count(); }
-
 std::string TListBox::ItemText(int32_t Index) const {
   const QListWidgetItem* Item = item(Index);
   return Item ? FromQString(Item->text()) : std::string();
-}
-
-int32_t TListBox::IndexOfItem(std::string_view Text) const {
-  for (int32_t I = 0; I < count(); ++I)
-    if (SameText(ItemText(I), Text)) return I;
-  return -1;
 }
 
 int32_t TListBox::ItemIndex() const {

@@ -11,13 +11,32 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "component.h"
 #include "control_events.h"
+#include "text.h"  // SameText
 
-class TListBox : public QListWidget, public TObject {
+// What both list controls share over their Qt base TBase (QListWidget, QComboBox).
+template <class TBase>
+class TListControl : public TBase, public TObject {
+ public:
+  explicit TListControl(QWidget* Parent = nullptr) : TBase(Parent) {}
+
+  virtual std::string ItemText(int32_t Index) const = 0;  // empty outside the items
+  int32_t ItemCount() const { return this->count(); }
+  int32_t IndexOfItem(std::string_view Text) const {
+    for (int32_t I = 0; I < ItemCount(); ++I)
+      if (SameText(ItemText(I), Text)) return I;
+    return -1;
+  }
+
+  TNotifyEvent OnClick;
+};
+
+class TListBox : public TListControl<QListWidget> {
   Q_OBJECT
 
  public:
@@ -25,14 +44,10 @@ class TListBox : public QListWidget, public TObject {
 
   void AddItem(std::string_view Text);
   void ClearItems();
-  int32_t ItemCount() const;
-  std::string ItemText(int32_t Index) const;
-  int32_t IndexOfItem(std::string_view Text) const;
+  std::string ItemText(int32_t Index) const override;
 
   int32_t ItemIndex() const;
   void SetItemIndex(int32_t Index);
-
-  TNotifyEvent OnClick;
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& Index,
@@ -42,7 +57,7 @@ class TListBox : public QListWidget, public TObject {
   bool FProgramChange = false;  // inside a change the program makes
 };
 
-class TComboBox : public QComboBox, public TObject {
+class TComboBox : public TListControl<QComboBox> {
   Q_OBJECT
 
  public:
@@ -50,14 +65,10 @@ class TComboBox : public QComboBox, public TObject {
 
   void AddItem(std::string_view Text);
   void ClearItems();
-  int32_t ItemCount() const;
-  std::string ItemText(int32_t Index) const;
-  int32_t IndexOfItem(std::string_view Text) const;
+  std::string ItemText(int32_t Index) const override;
 
   int32_t ItemIndex() const;
   void SetItemIndex(int32_t Index);
-
-  TNotifyEvent OnClick;
 };
 
 #endif  // CORVANE_UI_PLATFORM_LIST_CONTROLS_H_

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QScreen>
 
 int ExecModal(QDialog& Dialog) {
   const QPointer<QWidget> Before = QApplication::activeWindow();
@@ -12,4 +13,12 @@ int ExecModal(QDialog& Dialog) {
     QApplication::setActiveWindow(Before);  // the focus events, now: no enter or exit
   }
   return Result;
+}
+
+void CentreOnScreen(QWidget* Dialog) {
+  const QScreen* Screen = Dialog->screen();
+  if (Screen == nullptr) return;
+  QRect Frame = Dialog->frameGeometry();
+  Frame.moveCenter(Screen->availableGeometry().center());
+  Dialog->move(Frame.topLeft());
 }

@@ -1,9 +1,7 @@
 #include "rich_edit.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,12 +10,10 @@
 #include "fonts.h"
 #include "qt_text.h"
 
-TRxRichEdit::TRxRichEdit(QWidget* Parent) : QPlainTextEdit(Parent) {
+TRxRichEdit::TRxRichEdit(QWidget* Parent) : TEditBox(Parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setFont(FontOf("Courier New", 13));
   connect(this, &QPlainTextEdit::textChanged, this, [this] { ContentChanged(); });
-  connect(this, &QPlainTextEdit::selectionChanged, this,
-          [this] { Fire(OnSelectionChange, this); });
 }
 
 namespace {
@@ -93,29 +89,12 @@ void TRxRichEdit::ContentChanged() {
   if (!FSetting) Fire(OnChange, this);
 }
 
-bool TRxRichEdit::Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
-void TRxRichEdit::SetEnabled(bool Value) { setEnabled(Value); }
-
-void TRxRichEdit::Undo() { undo(); }
-void TRxRichEdit::CutToClipboard() { cut(); }
-void TRxRichEdit::CopyToClipboard() { copy(); }
 void TRxRichEdit::PasteFromClipboard() { paste(); }
-void TRxRichEdit::SelectAll() { selectAll(); }
 bool TRxRichEdit::CanUndo() const { return document()->isUndoAvailable(); }
 
 int32_t TRxRichEdit::SelLength() const {
   const QTextCursor Cursor = textCursor();
   return Cursor.selectionEnd() - Cursor.selectionStart();
-}
-
-void TRxRichEdit::focusInEvent(QFocusEvent* Event) {
-  QPlainTextEdit::focusInEvent(Event);
-  if (IsEnterExitReason(Event->reason())) Fire(OnEnter, this);
-}
-
-void TRxRichEdit::focusOutEvent(QFocusEvent* Event) {
-  QPlainTextEdit::focusOutEvent(Event);
-  if (IsEnterExitReason(Event->reason())) Fire(OnExit, this);
 }
 
 void TRxRichEdit::keyPressEvent(QKeyEvent* Event) {
@@ -126,14 +105,4 @@ void TRxRichEdit::keyPressEvent(QKeyEvent* Event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(Event);
-}
-
-void TRxRichEdit::keyReleaseEvent(QKeyEvent* Event) {
-  QPlainTextEdit::keyReleaseEvent(Event);
-  FireKeyUp(OnKeyUp, this, *Event);
-}
-
-void TRxRichEdit::mouseReleaseEvent(QMouseEvent* Event) {
-  QPlainTextEdit::mouseReleaseEvent(Event);
-  FireMouseUp(OnMouseUp, this, *Event);
 }

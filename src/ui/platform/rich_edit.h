@@ -10,12 +10,8 @@
 //
 // Events. OnChange fires once after every change of the text: typing, the edit operations,
 // SetText and LoadFromFile. SetText and LoadFromFile fire it only when the new bytes differ
-// from Text(); setting the same text changes and fires nothing. OnEnter and OnExit fire when the
-// focus moves between this box and another control of the window (see IsEnterExitReason); when
-// OnExit fires, the window's focusWidget() is already the new control. OnKeyUp and OnMouseUp
-// fire on key release (not autorepeat) and mouse release. OnSelectionChange fires after every
-// change of the selection, whoever makes it (keys, the mouse, the box's own context menu, the
-// program).
+// from Text(); setting the same text changes and fires nothing. The other events, the enabled
+// state and the edit operations as for every edit box (edit_box.h).
 //
 // Clipboard. Cut, Copy and a drag put exactly the selected characters on the clipboard as plain
 // text and nothing else (a line break as LF; no-break spaces, U+2028 and the lone surrogates of
@@ -32,11 +28,9 @@
 #include <string>
 #include <string_view>
 
-#include "component.h"
-#include "control_events.h"
-#include "edit_operations.h"
+#include "edit_box.h"
 
-class TRxRichEdit : public QPlainTextEdit, public TObject, public TEditOperations {
+class TRxRichEdit : public TEditBox<QPlainTextEdit> {
   Q_OBJECT
 
  public:
@@ -45,15 +39,7 @@ class TRxRichEdit : public QPlainTextEdit, public TObject, public TEditOperation
   std::string Text() const;
   void SetText(std::string_view Bytes);
 
-  // The control's own enabled state (not its parents').
-  bool Enabled() const;
-  void SetEnabled(bool Value);
-
-  void Undo() override;
-  void CutToClipboard() override;
-  void CopyToClipboard() override;
   void PasteFromClipboard() override;
-  void SelectAll() override;
   bool CanUndo() const override;
   int32_t SelLength() const override;
 
@@ -61,18 +47,9 @@ class TRxRichEdit : public QPlainTextEdit, public TObject, public TEditOperation
   void LoadFromFile(const std::string& FileName);
 
   TNotifyEvent OnChange;
-  TNotifyEvent OnEnter;
-  TNotifyEvent OnExit;
-  TKeyEvent OnKeyUp;
-  TMouseEvent OnMouseUp;
-  TNotifyEvent OnSelectionChange;
 
  protected:
-  void focusInEvent(QFocusEvent* Event) override;
-  void focusOutEvent(QFocusEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
-  void keyReleaseEvent(QKeyEvent* Event) override;
-  void mouseReleaseEvent(QMouseEvent* Event) override;
   QMimeData* createMimeDataFromSelection() const override;
 
  private:

@@ -4,10 +4,6 @@
 
 #include "qt_text.h"
 
-TSpeedItem::TSpeedItem(QObject* Parent) : QAction(Parent) {
-  connect(this, &QAction::triggered, this, [this] { Fire(OnClick, this); });
-}
-
 void TSpeedItem::SetHint(std::string_view Hint) {
   const size_t Bar = Hint.find('|');
   setToolTip(ToQString(Hint.substr(0, Bar)));
@@ -21,7 +17,8 @@ TSpeedBar::TSpeedBar(QWidget* Parent) : QToolBar(Parent) {
   setToolButtonStyle(Qt::ToolButtonIconOnly);
   setFocusPolicy(Qt::NoFocus);
   // The button that shows the items that do not fit.
-  if (auto* More = findChild<QToolButton*>("qt_toolbar_ext_button")) More->setFocusPolicy(Qt::NoFocus);
+  if (auto* More = findChild<QToolButton*>("qt_toolbar_ext_button"))
+    More->setFocusPolicy(Qt::NoFocus);
 }
 
 TSpeedItem* TSpeedBar::AddItem(std::string_view Name, std::string_view Caption,

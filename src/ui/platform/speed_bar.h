@@ -1,4 +1,4 @@
-// The tool bar: a QToolBar with one QAction per item.
+// The tool bar: a QToolBar with one command item (command_item.h) per button.
 //
 // AddItem appends a button named Name (the action's objectName) with a picture and a hint:
 // the hint's part before '|' is the tool tip, the part after it the status tip. OnClick fires
@@ -8,27 +8,22 @@
 #ifndef CORVANE_UI_PLATFORM_SPEED_BAR_H_
 #define CORVANE_UI_PLATFORM_SPEED_BAR_H_
 
-#include <QAction>
 #include <QIcon>
 #include <QToolBar>
 #include <string>
 #include <string_view>
 
+#include "command_item.h"
 #include "component.h"
-#include "control_events.h"
 
-class TSpeedItem : public QAction, public TObject {
+class TSpeedItem : public TCommandItem {
   Q_OBJECT
 
  public:
-  explicit TSpeedItem(QObject* Parent = nullptr);
+  using TCommandItem::TCommandItem;
 
-  bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool Value) { setEnabled(Value); }
   // "short|long": the tool tip and the status tip.
   void SetHint(std::string_view Hint);
-
-  TNotifyEvent OnClick;
 };
 
 class TSpeedBar : public QToolBar, public TObject {
