@@ -201,27 +201,27 @@ void TDList::FreeNode(TDListNode*& Node) {
   // Post-order walk through the Parent links, so deep keys need no recursion. Each node's
   // subtree is finished (and unlinked) before the slot's own data is disposed.
   TDListNode* const top = Node;
-  TDListNode* node = top;
+  TDListNode* at = top;
   unsigned c = 0;
   for (;;) {
     while (c < 256) {
-      TDListSlot& slot = node->Slots[c];
+      TDListSlot& slot = at->Slots[c];
       if (slot.Child != nullptr) {
-        node = slot.Child;
+        at = slot.Child;
         c = 0;
         continue;
       }
       DisposeSlot(slot);
       ++c;
     }
-    if (FCurNode == node) FCurNode = nullptr;
-    if (node == top) break;
-    TDListNode* parent = node->Parent;
-    c = node->ParentChar;
+    if (FCurNode == at) FCurNode = nullptr;
+    if (at == top) break;
+    TDListNode* parent = at->Parent;
+    c = at->ParentChar;
     parent->Slots[c].Child = nullptr;
-    FNodes.Give(node);
-    node = parent;
-    DisposeSlot(node->Slots[c]);
+    FNodes.Give(at);
+    at = parent;
+    DisposeSlot(at->Slots[c]);
     ++c;
   }
   FNodes.Give(top);

@@ -76,9 +76,9 @@ void TReader::RegisterSigns() {
 }
 
 bool TReader::IsSymbol(std::string_view S) const {
-  int32_t s = 0;
+  int32_t structure = 0;
   void* p = nullptr;
-  return FList->Find(FoldKey(S), s, p) && RecordOf(p)->Kind == skSymbol;
+  return FList->Find(FoldKey(S), structure, p) && RecordOf(p)->Kind == skSymbol;
 }
 
 void TReader::DeleteSymbol(std::string_view S) { DeleteEntry(FoldKey(S)); }

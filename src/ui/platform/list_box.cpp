@@ -21,8 +21,8 @@ void TListBox::ClearItems() {
 }
 
 std::string TListBox::ItemText(int32_t Index) const {
-  const QListWidgetItem* Item = item(Index);
-  return Item ? FromQString(Item->text()) : std::string();
+  const QListWidgetItem* Entry = item(Index);
+  return Entry ? FromQString(Entry->text()) : std::string();
 }
 
 int32_t TListBox::ItemIndex() const {

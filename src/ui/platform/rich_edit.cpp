@@ -80,9 +80,9 @@ QString TRxRichEdit::SelectedText() const {
 }
 
 QMimeData* TRxRichEdit::createMimeDataFromSelection() const {
-  auto* Data = new QMimeData;
-  Data->setText(SelectedText());
-  return Data;
+  auto* Mime = new QMimeData;
+  Mime->setText(SelectedText());
+  return Mime;
 }
 
 void TRxRichEdit::ContentChanged() {

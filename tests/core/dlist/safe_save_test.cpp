@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"SaveReadOnlyFolder", Kind::kReadOnlyFolder, true, {"Backup of p.cvw", kDenied}},
         TargetCase{"ExportReadOnlyFolder", Kind::kReadOnlyFolder, false, {"ok"}},
         TargetCase{"SaveReadOnlyFolderWithBackup", Kind::kReadOnlyFolderWithBackup, true, {"ok"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 // --- Owner, long names, file-size limit -------------------------------------------------------
 

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\\rtf1{\\fonttbl" + Repeat("{\\f7\\fcharset204 A;}", 10000) +
                           "}\\f7\\'cf}",
                       "\xD0\x9F"}),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MalformedCase>& test) { return test.param.name; });
 
 // Every byte of input gives at most three bytes of text, whatever it holds.
 TEST(RtfMalformed, TextGrowsAtMostLinearly) {

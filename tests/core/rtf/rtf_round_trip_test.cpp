@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         Same("SignedRangeEdges", "\xE7\xBF\xBF\xE8\x80\x80\xEF\xBF\xBF"),  // U+7FFF U+8000 U+FFFF
         Same("ControlCharacters", std::string("a\0b\x01\x1f\x7f", 6)),
         RoundTripCase{"CrLf", "a\r\nb\rc\r\n", "a\nb\nc\n"}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RoundTripCase>& test) { return test.param.name; });
 
 TEST(RtfRoundTrip, InvalidBytesComeBackAsWindows1252) {
   EXPECT_EQ(RtfToText(TextToRtf("\xE4\x80\xC3")), "\xC3\xA4\xE2\x82\xAC\xC3\x83");

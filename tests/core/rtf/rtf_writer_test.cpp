@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"InvalidBytes", "\xE4x\xC3", "\\'e4x\\'c3"},
         WriterCase{"EncodedSurrogateIsInvalid", "\xED\xA0\x80", "\\'ed\\'a0\\'80"},
         WriterCase{"ControlBytes", std::string("\0\x1f\x7f", 3), "\\'00\\'1f\\'7f"}),
-    [](const testing::TestParamInfo<WriterCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<WriterCase>& test) { return test.param.name; });
 
 TEST(IsRtfFileName, MatchesTheExtensionInAnyCase) {
   struct Case {
