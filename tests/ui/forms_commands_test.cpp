@@ -135,10 +135,10 @@ void CommandsTest::editCommandsInEachBox_data() {
 void CommandsTest::editCommandsInEachBox() {
   QFETCH(QString, box);
   QFETCH(QString, text);
-  QWidget* Box = Widget(box);
-  auto* Ops = dynamic_cast<TEditOperations*>(Box);
+  QWidget* BoxWidget = Widget(box);
+  auto* Ops = dynamic_cast<TEditOperations*>(BoxWidget);
   QVERIFY(Ops != nullptr);
-  FocusBox(Box);
+  FocusBox(BoxWidget);
   QCOMPARE(EditCommandState(*F), QString("---PA|---p"));
 
   F->SelectAll1Click(F->SelectAll1);
@@ -162,7 +162,7 @@ void CommandsTest::editCommandsInEachBox() {
   F->SelectAll1Click(F->SelectAll1);
   F->Copy1Click(F->Copy1);
   QCOMPARE(Clipboard(), QString("pasted"));
-  QCOMPARE(F->focusWidget(), Box);
+  QCOMPARE(F->focusWidget(), BoxWidget);
 }
 
 void CommandsTest::editCommandsOutsideTheEditBoxes_data() {
@@ -234,12 +234,12 @@ void CommandsTest::selectAllFromTheBoxesOwnMenu_data() {
 // the program clears.
 void CommandsTest::selectAllFromTheBoxesOwnMenu() {
   QFETCH(QString, box);
-  QWidget* Box = Widget(box);
-  FocusBox(Box);
+  QWidget* BoxWidget = Widget(box);
+  FocusBox(BoxWidget);
   QCOMPARE(EditCommandState(*F).mid(1, 4), QString("--PA"));
 
-  QContextMenuEvent Open(QContextMenuEvent::Keyboard, QPoint(5, 5), Box->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(Box, &Open);
+  QContextMenuEvent Open(QContextMenuEvent::Keyboard, QPoint(5, 5), BoxWidget->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(BoxWidget, &Open);
   QMenu* Menu = nullptr;
   QTRY_VERIFY((Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
   QAction* SelectAll = nullptr;
@@ -249,12 +249,12 @@ void CommandsTest::selectAllFromTheBoxesOwnMenu() {
   Menu->setActiveAction(SelectAll);
   QTest::keyClick(Menu, Qt::Key_Return);
   QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-  QVERIFY(dynamic_cast<TEditOperations*>(Box)->SelLength() > 0);
+  QVERIFY(dynamic_cast<TEditOperations*>(BoxWidget)->SelLength() > 0);
   QCOMPARE(EditCommandState(*F).mid(1, 2), QString("XC"));
   QCOMPARE(EditCommandState(*F).mid(7, 2), QString("xc"));
-  QTRY_COMPARE(F->focusWidget(), Box);
+  QTRY_COMPARE(F->focusWidget(), BoxWidget);
 
-  if (auto* Memo = qobject_cast<QPlainTextEdit*>(Box))
+  if (auto* Memo = qobject_cast<QPlainTextEdit*>(BoxWidget))
     Memo->moveCursor(QTextCursor::Start);
   else
     F->FilenameEdit1->deselect();
@@ -279,16 +279,16 @@ void CommandsTest::pasteCommits() {
   QFETCH(QString, name);
   QFETCH(QString, before);
   QFETCH(bool, atOnce);
-  const std::string Prefix = prefix.toStdString();
-  const std::string Name = name.toStdString();
+  const std::string PrefixBytes = prefix.toStdString();
+  const std::string NameBytes = name.toStdString();
   FocusBox(Widget(box));
   F->SelectAll1Click(F->SelectAll1);
   SetClipboard("pasted.htm");
   F->Paste1Click(F->Paste1);
   QVERIFY(Modified);
-  QCOMPARE(Stored(Prefix, Name), (atOnce ? QString("pasted.htm") : before).toStdString());
+  QCOMPARE(Stored(PrefixBytes, NameBytes), (atOnce ? QString("pasted.htm") : before).toStdString());
   F->CheckChange();
-  QCOMPARE(Stored(Prefix, Name), std::string("pasted.htm"));
+  QCOMPARE(Stored(PrefixBytes, NameBytes), std::string("pasted.htm"));
 }
 
 void CommandsTest::clipboardKeepsTheExactText_data() {
@@ -343,10 +343,10 @@ void CommandsTest::clipboardKeepsTheExactText() {
   const std::string Bytes = text.toStdString();
   QTemporaryDir Dir;
   F->DirectoryEdit1->SetText(Dir.path().toStdString());
-  QWidget* Box = Widget(box);
-  auto* Ops = dynamic_cast<TEditOperations*>(Box);
+  QWidget* BoxWidget = Widget(box);
+  auto* Ops = dynamic_cast<TEditOperations*>(BoxWidget);
   auto Select = [&] {
-    if (auto* Memo = qobject_cast<TRxRichEdit*>(Box)) {
+    if (auto* Memo = qobject_cast<TRxRichEdit*>(BoxWidget)) {
       QTextCursor Cursor = Memo->textCursor();
       Cursor.setPosition(start);
       Cursor.setPosition(start + count, QTextCursor::KeepAnchor);
@@ -364,7 +364,7 @@ void CommandsTest::clipboardKeepsTheExactText() {
   };
   if (box == "Memo3") F->Memo3->SetText(Bytes); else F->FilenameEdit1->SetText(Bytes);
   F->CheckChange();
-  FocusBox(Box);
+  FocusBox(BoxWidget);
 
   Select();
   F->Copy1Click(F->Copy1);
@@ -395,10 +395,10 @@ void CommandsTest::pasteTakesPlainTextOnly_data() {
 // changes nothing, also over a selection.
 void CommandsTest::pasteTakesPlainTextOnly() {
   QFETCH(QString, box);
-  QWidget* Box = Widget(box);
-  auto* Ops = dynamic_cast<TEditOperations*>(Box);
+  QWidget* BoxWidget = Widget(box);
+  auto* Ops = dynamic_cast<TEditOperations*>(BoxWidget);
   auto Text = [&] { return box == "Memo3" ? F->Memo3->Text() : F->FilenameEdit1->Text(); };
-  FocusBox(Box);
+  FocusBox(BoxWidget);
   auto* Rich = new QMimeData;
   Rich->setHtml("<b>bold</b>");
   QGuiApplication::clipboard()->setMimeData(Rich);

@@ -133,9 +133,9 @@ void EditTrackingTest::commitPoints_data() {
 // A Builder edit stays pending until a commit point; the occasions that are none leave it.
 void EditTrackingTest::commitPoints() {
   QFETCH(int, occasion);
-  const TOccasion& Occasion = Occasions()[static_cast<size_t>(occasion)];
+  const TOccasion& Seen = Occasions()[static_cast<size_t>(occasion)];
   TMainForm& F = *MainForm;
-  if (Occasion.InBox) {
+  if (Seen.InBox) {
     F.Memo2->setFocus();
     F.Memo2->moveCursor(QTextCursor::Start);
     QTest::keyClicks(F.Memo2, "new ");
@@ -146,9 +146,9 @@ void EditTrackingTest::commitPoints() {
   QVERIFY(F.BuilderChanged);
   QCOMPARE(Stored(kBuilderPrefix, "P"), std::string("old"));
 
-  Occasion.Run(F);
-  QCOMPARE(Stored(kBuilderPrefix, "P"), std::string(Occasion.Commits ? "new old" : "old"));
-  QCOMPARE(F.BuilderChanged, !Occasion.Commits);
+  Seen.Run(F);
+  QCOMPARE(Stored(kBuilderPrefix, "P"), std::string(Seen.Commits ? "new old" : "old"));
+  QCOMPARE(F.BuilderChanged, !Seen.Commits);
 }
 
 void EditTrackingTest::disabledBoxesRecordNothing() {

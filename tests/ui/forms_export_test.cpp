@@ -273,11 +273,11 @@ void ExportTest::buildAndExportAllWritesTheBuiltTexts() {
   QCOMPARE(Seen.DefaultButton, QString("Yes"));
   QCOMPARE(ReadAll(Path("p.txt")), QByteArray("x=1\r\n"));
 
-  TModalScript No;
-  No.Then(Answer("No"));
+  TModalScript Refusal;
+  Refusal.Then(Answer("No"));
   QVERIFY(QFile::remove(Path("p.txt")));
   F->BuildandExportAll1Click(F->BuildandExportAll1);
-  QCOMPARE(No.Pending(), 0);
+  QCOMPARE(Refusal.Pending(), 0);
   QVERIFY(!QFile::exists(Path("p.txt")));
 }
 

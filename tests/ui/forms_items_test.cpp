@@ -121,19 +121,19 @@ void ItemsTest::nameCheck() {
   F.FillPageList();
   TBoxSeen Seen;
   AddThroughDialog(kind, typed, &Seen, listed.isEmpty());
-  const QStringList Listed = kind == "var" ? Items(*F.ListBox1) : Items(*F.ComboBox1);
+  const QStringList ListedNames = kind == "var" ? Items(*F.ListBox1) : Items(*F.ComboBox1);
   if (listed.isEmpty()) {
     QCOMPARE(Seen.Caption, QStringLiteral("Error"));
     QCOMPARE(Seen.Text, QStringLiteral("Invalid Name"));
     QCOMPARE(Seen.Buttons, QStringList{"OK"});
-    QCOMPARE(Listed, QStringList{"ZZ"});
+    QCOMPARE(ListedNames, QStringList{"ZZ"});
     QVERIFY(!Modified);
     return;
   }
   // In byte order of the stored names.
   QStringList Expected{listed, "ZZ"};
   if (listed.toStdString() > std::string("ZZ")) Expected.swapItemsAt(0, 1);
-  QCOMPARE(Listed, Expected);
+  QCOMPARE(ListedNames, Expected);
   QVERIFY(Modified);
   const std::string Name = listed.toStdString();
   if (kind == "var") {
@@ -277,7 +277,7 @@ void ItemsTest::removeReselects() {
     PutPage(Name, Text, Text + "-ed", Text + ".htm");
   }
   ShowStore();
-  const std::string Removed = std::string(1, char('A' + removed));
+  const std::string RemovedName = std::string(1, char('A' + removed));
   TBoxSeen Seen;
   if (kind == "var") {
     F.ListBox1->SetItemIndex(removed);
@@ -286,7 +286,7 @@ void ItemsTest::removeReselects() {
     QCOMPARE(Seen.Text, QStringLiteral("Do You want to delete the current variable?"));
     QCOMPARE(F.ListBox1->ItemIndex(), selected);
     QCOMPARE(QString::fromStdString(F.Memo1->Text()), shown);
-    QCOMPARE(Stored(kVarPrefix, Removed), std::string("<none>"));
+    QCOMPARE(Stored(kVarPrefix, RemovedName), std::string("<none>"));
     QCOMPARE(F.ListBox1->ItemCount(), 2);
   } else {
     F.ComboBox1->SetItemIndex(removed);
@@ -298,7 +298,7 @@ void ItemsTest::removeReselects() {
     QCOMPARE(QString::fromStdString(F.Memo3->Text()), shown + "-ed");
     QCOMPARE(QString::fromStdString(F.FilenameEdit1->Text()), shown + ".htm");
     for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
-      QCOMPARE(Stored(Prefix, Removed), std::string("<none>"));
+      QCOMPARE(Stored(Prefix, RemovedName), std::string("<none>"));
     QCOMPARE(F.ComboBox1->ItemCount(), 2);
   }
   QCOMPARE(Seen.Caption, QStringLiteral("Confirm"));

@@ -181,10 +181,10 @@ void MainWindowTest::menuTable() {
   QFETCH(QStringList, items);
   QFETCH(QStringList, captions);
   QFETCH(QString, pictures);
-  auto* Menu = MainForm->findChild<QMenu*>(menu);
-  QVERIFY(Menu != nullptr);
-  QCOMPARE(Menu->title(), caption);
-  const QList<QAction*> Actions = Menu->actions();
+  auto* MenuWidget = MainForm->findChild<QMenu*>(menu);
+  QVERIFY(MenuWidget != nullptr);
+  QCOMPARE(MenuWidget->title(), caption);
+  const QList<QAction*> Actions = MenuWidget->actions();
   QCOMPARE(Actions.size(), items.size());
   for (int I = 0; I < items.size(); ++I) {
     QCOMPARE(Actions[I]->objectName(), items[I]);

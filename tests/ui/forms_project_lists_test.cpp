@@ -191,9 +191,9 @@ void ProjectListsTest::textsRoundTripByteForByte_data() {
 
 void ProjectListsTest::textsRoundTripByteForByte() {
   QFETCH(QByteArray, text);
-  const std::string Text = text.toStdString();
-  AddTextEntry(*FStore, "Var~T", Text);
-  AddTextEntry(*FStore, "DE1", Text);
+  const std::string TextBytes = text.toStdString();
+  AddTextEntry(*FStore, "Var~T", TextBytes);
+  AddTextEntry(*FStore, "DE1", TextBytes);
   const QString Path = FDir.filePath("texts.cvw");
   QFile::remove(Path);
   SetSaveRange(*FStore);
@@ -204,7 +204,7 @@ void ProjectListsTest::textsRoundTripByteForByte() {
   for (const char* Key : {"Var~T", "DE1"}) {
     const TTextCell* Cell = FindTextCell(*FStore, Key);
     QVERIFY(Cell != nullptr);
-    QCOMPARE(*Cell, Text);
+    QCOMPARE(*Cell, TextBytes);
   }
 }
 

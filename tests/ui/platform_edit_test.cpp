@@ -125,23 +125,23 @@ void EditTest::RichEditKeepsBytesUntilEdited_data() {
 void EditTest::RichEditKeepsBytesUntilEdited() {
   QFETCH(QByteArray, bytes);
   QFETCH(QString, shown);
-  const std::string Bytes = bytes.toStdString();
-  FMemo->SetText(Bytes);
-  QCOMPARE(FMemo->Text(), Bytes);
+  const std::string ExpectedBytes = bytes.toStdString();
+  FMemo->SetText(ExpectedBytes);
+  QCOMPARE(FMemo->Text(), ExpectedBytes);
   QCOMPARE(FMemo->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), shown);
 
   // An edit that is undone gives the bytes back too.
   FMemo->setFocus();
   QTest::keyClick(FMemo, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(FMemo, "z");
-  QVERIFY(FMemo->Text() != Bytes);
+  QVERIFY(FMemo->Text() != ExpectedBytes);
   FMemo->Undo();
-  QCOMPARE(FMemo->Text(), Bytes);
+  QCOMPARE(FMemo->Text(), ExpectedBytes);
   // So does an edit typed away again.
   QTest::keyClicks(FMemo, "z");
   QTest::keyClick(FMemo, Qt::Key_Backspace);
   QVERIFY(FMemo->document()->isModified());
-  QCOMPARE(FMemo->Text(), Bytes);
+  QCOMPARE(FMemo->Text(), ExpectedBytes);
 }
 
 void EditTest::RichEditEditedTextUsesLf() {

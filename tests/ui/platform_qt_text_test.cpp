@@ -44,10 +44,10 @@ void QtTextTest::RoundTrip_data() {
 void QtTextTest::RoundTrip() {
   QFETCH(QByteArray, bytes);
   QFETCH(QString, text);
-  const std::string Bytes(bytes.constData(), static_cast<size_t>(bytes.size()));
-  const QString Converted = ToQString(Bytes);
+  const std::string ExpectedBytes(bytes.constData(), static_cast<size_t>(bytes.size()));
+  const QString Converted = ToQString(ExpectedBytes);
   QCOMPARE(Converted, text);
-  QCOMPARE(FromQString(Converted), Bytes);
+  QCOMPARE(FromQString(Converted), ExpectedBytes);
 }
 
 void QtTextTest::RandomBytesRoundTrip() {
