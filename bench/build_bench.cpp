@@ -31,15 +31,16 @@
 namespace {
 
 constexpr size_t kMB = 1 << 20;
-constexpr int kSpacing = 50;        // bytes from the start of one reference to the next
-constexpr int kSharedPrefix = 0;    // names NAME0 .. NAME999
+constexpr int kSpacing = 50;      // bytes from the start of one reference to the next
+constexpr int kSharedPrefix = 0;  // names NAME0 .. NAME999
 constexpr int kSharedCount = 1000;
 
 // Filler of the templates: words, signs and line ends, with no '%'.
 const std::string& Filler() {
-  static const std::string text = [] {
-    static const char* const kWords[] = {"lorem", "ipsum", "dolor", "sit", "amet", "elit", "sed",
-                                         "do", "tempor", "ut", "labore", "et", "magna", "aliqua"};
+  static const std::string kText = [] {
+    static const char* const kWords[] = {"lorem",  "ipsum", "dolor", "sit",    "amet",
+                                         "elit",   "sed",   "do",    "tempor", "ut",
+                                         "labore", "et",    "magna", "aliqua"};
     static const char* const kSigns[] = {", ", ". ", "; ", " (x) ", " 42 ", " - ", ": ", "\r\n"};
     std::mt19937 rng(7);
     std::string s;
@@ -53,7 +54,7 @@ const std::string& Filler() {
     }
     return s;
   }();
-  return text;
+  return kText;
 }
 
 // Variable names: NAME0 .. NAME999 for kSharedPrefix, else `count` distinct random names of 8
@@ -87,7 +88,7 @@ struct Project {
     BindTextCellEvents(store);
     for (size_t i = 0; i < names.size(); ++i) {
       const std::string text = Filler().substr(i % 1000, 16 + i % 9);
-      AddTextEntry(store, ProjectKey(kVarPrefix, names[i]), text);
+      AddTextEntry(store, ProjectKey(kVarPrefix, names[i]), CellText(text));
     }
   }
   TReader reader;
@@ -159,8 +160,8 @@ const std::string& Template(int which, size_t megabytes) {
 void BM_Memcpy(benchmark::State& state) {
   const std::string& text = Template(kSharedPrefix, static_cast<size_t>(state.range(0)));
   for (auto _ : state) {
-    void* copy = mmap(nullptr, text.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                      -1, 0);
+    void* copy =
+        mmap(nullptr, text.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (copy == MAP_FAILED) {
       state.SkipWithError("mmap failed");
       break;
@@ -217,20 +218,20 @@ void BM_CopyPieces(benchmark::State& state) {
 // "Page~M2~" range as Build All does.
 void BM_BuildAll(benchmark::State& state) {
   Project& project = TheProject(1000);
-  const std::string page = ReferenceTemplate(project.names, 10 * 1024);
+  const std::string page = ReferenceTemplate(project.names, size_t{10} * 1024);
   constexpr int kPages = 10000;
   for (int i = 0; i < kPages; ++i) {
     std::string name = "PAGE" + std::to_string(i);
-    AddTextEntry(project.store, ProjectKey(kBuilderPrefix, name), page);
+    AddTextEntry(project.store, ProjectKey(kBuilderPrefix, name), CellText(page));
     AddTextEntry(project.store, ProjectKey(kEditorPrefix, name));
   }
-  std::unique_ptr<TVariableIndex> variables;
+  std::unique_ptr<VariableIndex> variables;
   project.store.OnFilter = [&](TObject*, const std::string& Str, int32_t Structure,
                                void* Properties, bool&) {
     BuildPageEntry(project.reader, *variables, project.store, Str, Structure, Properties);
   };
   for (auto _ : state) {
-    variables = std::make_unique<TVariableIndex>(project.store);  // once per Build All
+    variables = std::make_unique<VariableIndex>(project.store);  // once per Build All
     project.store.SetRange(kBuilderPrefix, 0, 0);
     project.store.ForEach();
   }

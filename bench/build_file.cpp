@@ -44,7 +44,7 @@ void AddVariables(TDList& store, std::string_view lines) {
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos || tab == 0) continue;
     AddTextEntry(store, ProjectKey(kVarPrefix, AnsiUpperCase(line.substr(0, tab))),
-                 line.substr(tab + 1));
+                 CellText(line.substr(tab + 1)));
   }
 }
 
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::unique_ptr<char[]> vars, page;
-  size_t varsSize = 0, pageSize = 0;
-  if (!ReadWholeFile(argv[1], vars, varsSize) || !ReadWholeFile(argv[2], page, pageSize)) {
+  size_t vars_size = 0, page_size = 0;
+  if (!ReadWholeFile(argv[1], vars, vars_size) || !ReadWholeFile(argv[2], page, page_size)) {
     std::perror("read");
     return 1;
   }
@@ -66,10 +66,10 @@ int main(int argc, char** argv) {
   TDList store(nullptr);
   store.Separator = kProjectSeparator;
   BindTextCellEvents(store);
-  AddVariables(store, std::string_view(vars.get(), varsSize));
+  AddVariables(store, std::string_view(vars.get(), vars_size));
   vars.reset();
 
-  const std::string built = BuildPageText(reader, store, std::string_view(page.get(), pageSize));
+  const std::string built = BuildPageText(reader, store, std::string_view(page.get(), page_size));
 
   std::FILE* out = std::fopen(argv[3], "wb");
   if (out == nullptr || std::fwrite(built.data(), 1, built.size(), out) != built.size() ||

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "dlist.h"
-#include "text_cell.h"
 #include "file_services.h"
 #include "ratio_reporter.h"
+#include "text_cell.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Entry {
 
 // Project-shaped keys: half variables, half pages' Builder texts, upper-case names.
 const std::vector<std::string>& Keys() {
-  static const std::vector<std::string> keys = [] {
+  static const std::vector<std::string> kEys = [] {
     std::vector<std::string> k;
     char name[16];
     for (int i = 0; i < kEntries; ++i) {
@@ -41,17 +41,17 @@ const std::vector<std::string>& Keys() {
     std::shuffle(k.begin(), k.end(), std::mt19937(42));
     return k;
   }();
-  return keys;
+  return kEys;
 }
 
 // Lookup order, shuffled independently of the insertion order.
 const std::vector<std::string>& Probes() {
-  static const std::vector<std::string> probes = [] {
+  static const std::vector<std::string> kProbes = [] {
     std::vector<std::string> p = Keys();
     std::shuffle(p.begin(), p.end(), std::mt19937(7));
     return p;
   }();
-  return probes;
+  return kProbes;
 }
 
 template <class Map>
@@ -108,16 +108,14 @@ void BM_AddMap(benchmark::State& state) {
 // --- The project-sized store --------------------------------------------------------------
 
 std::string Dir() {
-  static const std::string dir = [] {
+  static const std::string kDir = [] {
     std::string pattern = "/tmp/dlist-bench-XXXXXX";
     return std::string(::mkdtemp(pattern.data()));
   }();
-  return dir;
+  return kDir;
 }
 
-void BindCells(TDList& List) {
-  BindTextCellEvents(List);
-}
+void BindCells(TDList& list) { BindTextCellEvents(list); }
 
 TDList& Project() {
   static TDList* list = [] {
@@ -142,12 +140,12 @@ TDList& Project() {
 }
 
 std::string ProjectFile() {
-  static const std::string name = [] {
+  static const std::string kName = [] {
     std::string n = Dir() + "/project.cvw";
     Project().SaveToFile(n, 1);
     return n;
   }();
-  return name;
+  return kName;
 }
 
 void BM_SaveTDList(benchmark::State& state) {
@@ -241,21 +239,23 @@ void PrintRatios(const RatioReporter& r) {
     const double m = ns(std::string("BM_") + op + "Map" + map) / kEntries;
     const double u = ns(std::string("BM_") + op + "Map" + umap) / kEntries;
     if (t == 0 || m == 0 || u == 0) continue;
-    std::printf("%-5s ns/op: TDList %.1f, std::map %.1f, unordered_map %.1f; TDList/map %.2f, "
-                "TDList/unordered_map %.2f\n",
-                op, t, m, u, t / m, t / u);
+    std::printf(
+        "%-5s ns/op: TDList %.1f, std::map %.1f, unordered_map %.1f; TDList/map %.2f, "
+        "TDList/unordered_map %.2f\n",
+        op, t, m, u, t / m, t / u);
   }
-  const double save = ns("BM_SaveTDList/real_time"), saveRaw = ns("BM_SaveRaw/real_time");
-  const double load = ns("BM_LoadTDList/real_time"), loadRaw = ns("BM_LoadRaw/real_time");
-  const double loadFresh = ns("BM_LoadRawFresh/real_time");
-  if (save > 0 && saveRaw > 0) {
+  const double save = ns("BM_SaveTDList/real_time"), save_raw = ns("BM_SaveRaw/real_time");
+  const double load = ns("BM_LoadTDList/real_time"), load_raw = ns("BM_LoadRaw/real_time");
+  const double load_fresh = ns("BM_LoadRawFresh/real_time");
+  if (save > 0 && save_raw > 0) {
     std::printf("Save %.1f ms vs one write + fsync %.1f ms: ratio %.2f (goal <= 3)\n", save / 1e6,
-                saveRaw / 1e6, save / saveRaw);
+                save_raw / 1e6, save / save_raw);
   }
-  if (load > 0 && loadRaw > 0 && loadFresh > 0) {
-    std::printf("Load %.1f ms vs one read into fresh memory %.1f ms: ratio %.2f (goal <= 2); "
-                "vs one read into a warm buffer %.1f ms: ratio %.2f\n",
-                load / 1e6, loadFresh / 1e6, load / loadFresh, loadRaw / 1e6, load / loadRaw);
+  if (load > 0 && load_raw > 0 && load_fresh > 0) {
+    std::printf(
+        "Load %.1f ms vs one read into fresh memory %.1f ms: ratio %.2f (goal <= 2); "
+        "vs one read into a warm buffer %.1f ms: ratio %.2f\n",
+        load / 1e6, load_fresh / 1e6, load / load_fresh, load_raw / 1e6, load / load_raw);
   }
   if (save > 0 || load > 0) {
     const int64_t nodes = DListNodeCount(Project());

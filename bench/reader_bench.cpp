@@ -17,11 +17,11 @@ constexpr size_t kTextSize = 10 << 20;
 
 // Words, signs, numbers, blanks and line ends, roughly as in a page template.
 const std::string& SampleText() {
-  static const std::string text = [] {
+  static const std::string kText = [] {
     std::mt19937 rng(42);
-    const char* const fragments[] = {"Name",  "value", "x_1",  "%Var%", "3.14", "1e+5",  "42",
-                                  "(a,b)", ";",     "->",   "=",     "Lorem", "ipsum", "\r\n",
-                                  "\n",    "é",     "DATA", "-7",    "a.b",   "<tag>"};
+    const char* const fragments[] = {"Name",  "value", "x_1",  "%Var%", "3.14",  "1e+5",  "42",
+                                     "(a,b)", ";",     "->",   "=",     "Lorem", "ipsum", "\r\n",
+                                     "\n",    "é",     "DATA", "-7",    "a.b",   "<tag>"};
     std::string s;
     s.reserve(kTextSize + 16);
     while (s.size() < kTextSize) {
@@ -30,7 +30,7 @@ const std::string& SampleText() {
     }
     return s;
   }();
-  return text;
+  return kText;
 }
 
 // The byte classes of the configured reader: 0 delimiter, 1 symbol, 2 word.
@@ -69,7 +69,7 @@ void BM_Splitter(benchmark::State& state) {
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * n));
-  state.counters["runs"] = static_cast<double>(runs / state.iterations());
+  state.counters["runs"] = static_cast<double>(runs) / static_cast<double>(state.iterations());
 }
 
 void ScanWhole(benchmark::State& state, bool wildcards) {
@@ -88,7 +88,7 @@ void ScanWhole(benchmark::State& state, bool wildcards) {
     benchmark::DoNotOptimize(tokens);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  state.counters["tokens"] = static_cast<double>(tokens / state.iterations());
+  state.counters["tokens"] = static_cast<double>(tokens) / static_cast<double>(state.iterations());
 }
 
 void BM_Scanner(benchmark::State& state) { ScanWhole(state, false); }
@@ -105,13 +105,13 @@ void BM_RestartAtEveryPercent(benchmark::State& state) {
   size_t starts = 0;
   for (auto _ : state) {
     for (size_t at = view.find('%'); at != std::string_view::npos; at = view.find('%', at + 1)) {
-      scroller.Start(TBorrowedText(view.substr(at + 1)), 0);
+      scroller.Start(BorrowedText(view.substr(at + 1)), 0);
       benchmark::DoNotOptimize(scroller.FPos[1].Kind);
       ++starts;
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  state.counters["starts"] = static_cast<double>(starts / state.iterations());
+  state.counters["starts"] = static_cast<double>(starts) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_Splitter)->Unit(benchmark::kMillisecond);
@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
     }
     const double restarts = reporter.rates["BM_RestartAtEveryPercent"];
     if (restarts > 0)
-      std::printf("%-26s %8.0f MB/s of text (a Start at every '%%')\n",
-                  "BM_RestartAtEveryPercent", restarts / 1e6);
+      std::printf("%-26s %8.0f MB/s of text (a Start at every '%%')\n", "BM_RestartAtEveryPercent",
+                  restarts / 1e6);
   }
   benchmark::Shutdown();
   return 0;

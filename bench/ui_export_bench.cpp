@@ -28,106 +28,116 @@ namespace {
 constexpr int kPages = 10'000;
 constexpr size_t kPageSize = 10'000;
 
-std::string PageName(int I) { return "PAGE" + std::to_string(100000 + I); }
-std::string FileName(int I) { return "page" + std::to_string(100000 + I) + ".htm"; }
+std::string PageName(int i) { return "PAGE" + std::to_string(100000 + i); }
+std::string FileName(int i) { return "page" + std::to_string(100000 + i) + ".htm"; }
 
 // A page's Editor text: lines of 60 to 99 characters with LF breaks, kPageSize bytes.
-std::string PageText(int I) {
-  std::string Text;
-  Text.reserve(kPageSize);
-  int Line = 0;
-  while (Text.size() < kPageSize) {
-    const size_t Length = 60 + static_cast<size_t>((I + Line++) % 40);
-    Text.append(std::min(Length, kPageSize - Text.size()), static_cast<char>('a' + Line % 26));
-    if (Text.size() < kPageSize) Text += '\n';
+std::string PageText(int i) {
+  std::string text;
+  text.reserve(kPageSize);
+  int line = 0;
+  while (text.size() < kPageSize) {
+    const size_t length = 60 + static_cast<size_t>((i + line++) % 40);
+    text.append(std::min(length, kPageSize - text.size()), static_cast<char>('a' + line % 26));
+    if (text.size() < kPageSize) text += '\n';
   }
-  return Text;
+  return text;
 }
 
 const std::filesystem::path& OutDir() {
-  static const std::filesystem::path Dir = [] {
-    std::filesystem::path P = std::filesystem::temp_directory_path() /
+  static const std::filesystem::path kDir = [] {
+    std::filesystem::path p = std::filesystem::temp_directory_path() /
                               ("corvane_export_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(P);
-    return P;
+    std::filesystem::create_directories(p);
+    return p;
   }();
-  return Dir;
+  return kDir;
 }
 
-char** gArgv = nullptr;
-std::unique_ptr<TApplication> gApp;
+char** g_argv = nullptr;
+std::unique_ptr<TApplication> g_app;
 
 // The forms, made once, with the 10,000 pages in the store.
 void EnsureProject() {
   if (MainForm != nullptr) return;
-  static int Argc = 1;
-  gApp = std::make_unique<TApplication>(Argc, gArgv);
+  static int argc = 1;
+  g_app = std::make_unique<TApplication>(argc, g_argv);
   CreateForms();
-  TDList& Store = *MainForm->DList1;
-  AddTextEntry(Store, kDirectoryKey, OutDir().string());
-  for (int I = 0; I < kPages; ++I) {
-    AddTextEntry(Store, ProjectKey(kBuilderPrefix, PageName(I)));
-    AddTextEntry(Store, ProjectKey(kEditorPrefix, PageName(I)), PageText(I));
-    AddTextEntry(Store, ProjectKey(kFileNamePrefix, PageName(I)), FileName(I));
+  TDList& store = *MainForm->DList1;
+  AddTextEntry(store, kDirectoryKey, CellText(OutDir().string()));
+  for (int i = 0; i < kPages; ++i) {
+    AddTextEntry(store, ProjectKey(kBuilderPrefix, PageName(i)));
+    AddTextEntry(store, ProjectKey(kEditorPrefix, PageName(i)), CellText(PageText(i)));
+    AddTextEntry(store, ProjectKey(kFileNamePrefix, PageName(i)), CellText(FileName(i)));
   }
   MainForm->ExportAll();  // every timed run replaces existing files
 }
 
 void DestroyProject() {
   FreeForms();
-  gApp.reset();
+  g_app.reset();
 }
 
-void BM_ui_PlainWrites(benchmark::State& State) {
+void BM_ui_PlainWrites(benchmark::State& state) {
   EnsureProject();
-  std::vector<std::string> Paths;
-  std::vector<std::string> Bytes;
-  for (int I = 0; I < kPages; ++I) {
-    Paths.push_back((OutDir() / FileName(I)).string());
-    Bytes.push_back(JoinExportLines(ExportLines(PageText(I))));
+  std::vector<std::string> paths;
+  std::vector<std::string> bytes;
+  for (int i = 0; i < kPages; ++i) {
+    paths.push_back((OutDir() / FileName(i)).string());
+    bytes.push_back(JoinExportLines(ExportLines(PageText(i))));
   }
-  size_t Total = 0;
-  for (auto _ : State) {
-    Total = 0;
-    for (int I = 0; I < kPages; ++I) {
-      const int Fd = ::open(Paths[I].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-      const ssize_t N = ::write(Fd, Bytes[I].data(), Bytes[I].size());
-      ::close(Fd);
-      Total += static_cast<size_t>(N);
+  size_t total = 0;
+  for (auto _ : state) {
+    total = 0;
+    for (int i = 0; i < kPages; ++i) {
+      const int fd = ::open(paths[i].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      const ssize_t n = ::write(fd, bytes[i].data(), bytes[i].size());
+      ::close(fd);
+      total += static_cast<size_t>(n);
     }
   }
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Total));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * total));
 }
-BENCHMARK(BM_ui_PlainWrites)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_ui_PlainWrites)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(7);
 
-void BM_ui_ExportAll(benchmark::State& State) {
+void BM_ui_ExportAll(benchmark::State& state) {
   EnsureProject();
-  size_t Total = 0;
-  for (int I = 0; I < kPages; ++I) Total += JoinExportLines(ExportLines(PageText(I))).size();
-  for (auto _ : State) MainForm->ExportAll();
-  State.counters["pages"] = kPages;
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Total));
+  size_t total = 0;
+  for (int i = 0; i < kPages; ++i) total += JoinExportLines(ExportLines(PageText(i))).size();
+  for (auto _ : state) MainForm->ExportAll();
+  state.counters["pages"] = kPages;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * total));
 }
-BENCHMARK(BM_ui_ExportAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_ui_ExportAll)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(7);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  gArgv = argv;
-  std::vector<char*> Args(argv, argv + argc);
-  char Interleave[] = "--benchmark_enable_random_interleaving=true";
-  Args.insert(Args.begin() + 1, Interleave);
-  int Count = static_cast<int>(Args.size());
-  benchmark::Initialize(&Count, Args.data());
-  RatioReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  g_argv = argv;
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   DestroyProject();
   std::filesystem::remove_all(OutDir());
-  std::printf("\nExport All of %d pages of 10 KB / plain writes of the same bytes (medians): "
-              "%5.2f (goal 1.5)\n",
-              kPages, Reporter.Ratio("BM_ui_ExportAll/iterations:1/repeats:7/real_time",
-                                     "BM_ui_PlainWrites/iterations:1/repeats:7/real_time"));
+  std::printf(
+      "\nExport All of %d pages of 10 KB / plain writes of the same bytes (medians): "
+      "%5.2f (goal 1.5)\n",
+      kPages,
+      reporter.Ratio("BM_ui_ExportAll/iterations:1/repeats:7/real_time",
+                     "BM_ui_PlainWrites/iterations:1/repeats:7/real_time"));
   benchmark::Shutdown();
   return 0;
 }

@@ -18,97 +18,101 @@ namespace {
 constexpr size_t kSize = 100u << 20;
 
 std::string MakeText(const char* Kind) {
-  std::string Unit;
-  if (std::string(Kind) == "ascii") Unit = "The quick brown fox %NAME% jumps.\r\n";
-  if (std::string(Kind) == "utf8") Unit = "Grüße, Ärger \xE2\x82\xAC 10 \xD0\x9F\xD1\x80\xD0\xB8\r\n";
-  if (std::string(Kind) == "latin1") Unit = "Gr\xFC\xDF" "e, \xC4rger 10\r\n";  // not UTF-8
-  std::string Text;
-  Text.reserve(kSize + Unit.size());
-  while (Text.size() < kSize) Text += Unit;
-  return Text;
+  std::string unit;
+  if (std::string(Kind) == "ascii") unit = "The quick brown fox %NAME% jumps.\r\n";
+  if (std::string(Kind) == "utf8")
+    unit = "Grüße, Ärger \xE2\x82\xAC 10 \xD0\x9F\xD1\x80\xD0\xB8\r\n";
+  if (std::string(Kind) == "latin1")
+    unit =
+        "Gr\xFC\xDF"
+        "e, \xC4rger 10\r\n";  // not UTF-8
+  std::string text;
+  text.reserve(kSize + unit.size());
+  while (text.size() < kSize) text += unit;
+  return text;
 }
 
 const std::string& Text(const char* Kind) {
-  static std::map<std::string, std::string> Texts;
-  auto& T = Texts[Kind];
-  if (T.empty()) T = MakeText(Kind);
-  return T;
+  static std::map<std::string, std::string> texts;
+  auto& t = texts[Kind];
+  if (t.empty()) t = MakeText(Kind);
+  return t;
 }
 
-void ToQStringBench(benchmark::State& State, const char* Kind) {
-  const std::string& Bytes = Text(Kind);
-  for (auto _ : State) benchmark::DoNotOptimize(ToQString(Bytes));
-  State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Bytes.size()));
+void ToQStringBench(benchmark::State& state, const char* Kind) {
+  const std::string& bytes = Text(Kind);
+  for (auto _ : state) benchmark::DoNotOptimize(ToQString(bytes));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 
-void QtFromUtf8Bench(benchmark::State& State, const char* Kind) {
-  const std::string& Bytes = Text(Kind);
-  for (auto _ : State)
-    benchmark::DoNotOptimize(QString::fromUtf8(Bytes.data(), qsizetype(Bytes.size())));
-  State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Bytes.size()));
+void QtFromUtf8Bench(benchmark::State& state, const char* Kind) {
+  const std::string& bytes = Text(Kind);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 
-void FromQStringBench(benchmark::State& State, const char* Kind) {
-  const QString Q = ToQString(Text(Kind));
-  for (auto _ : State) benchmark::DoNotOptimize(FromQString(Q));
+void FromQStringBench(benchmark::State& state, const char* Kind) {
+  const QString q = ToQString(Text(Kind));
+  for (auto _ : state) benchmark::DoNotOptimize(FromQString(q));
 }
 
-void QtToUtf8Bench(benchmark::State& State, const char* Kind) {
-  const QString Q = ToQString(Text(Kind));
-  for (auto _ : State) {
-    const QByteArray B = Q.toUtf8();
-    benchmark::DoNotOptimize(std::string(B.constData(), size_t(B.size())));
+void QtToUtf8Bench(benchmark::State& state, const char* Kind) {
+  const QString q = ToQString(Text(Kind));
+  for (auto _ : state) {
+    const QByteArray b = q.toUtf8();
+    benchmark::DoNotOptimize(std::string(b.constData(), size_t(b.size())));
   }
 }
 
-void CopyBytesBench(benchmark::State& State) {
-  const std::string& Bytes = Text("ascii");
-  for (auto _ : State) benchmark::DoNotOptimize(std::string(Bytes));
+void CopyBytesBench(benchmark::State& state) {
+  const std::string& bytes = Text("ascii");
+  for (auto _ : state) benchmark::DoNotOptimize(std::string(bytes));
 }
 
-void RichEditTextBench(benchmark::State& State) {
-  static TRxRichEdit* Memo = [] {
-    auto* M = new TRxRichEdit;
-    M->SetText(Text("ascii"));
-    return M;
+void RichEditTextBench(benchmark::State& state) {
+  static TRxRichEdit* memo = [] {
+    auto* m = new TRxRichEdit;
+    m->SetText(Text("ascii"));
+    return m;
   }();
-  for (auto _ : State) benchmark::DoNotOptimize(Memo->Text());
+  for (auto _ : state) benchmark::DoNotOptimize(memo->Text());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication App(argc, argv);
-  for (const char* Kind : {"ascii", "utf8", "latin1"}) {
-    benchmark::RegisterBenchmark((std::string("ToQString/") + Kind).c_str(), ToQStringBench, Kind)
+  QApplication app(argc, argv);
+  for (const char* kind : {"ascii", "utf8", "latin1"}) {
+    benchmark::RegisterBenchmark((std::string("ToQString/") + kind).c_str(), ToQStringBench, kind)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("QtFromUtf8/") + Kind).c_str(), QtFromUtf8Bench, Kind)
+    benchmark::RegisterBenchmark((std::string("QtFromUtf8/") + kind).c_str(), QtFromUtf8Bench, kind)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("FromQString/") + Kind).c_str(), FromQStringBench,
-                                 Kind)
+    benchmark::RegisterBenchmark((std::string("FromQString/") + kind).c_str(), FromQStringBench,
+                                 kind)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("QtToUtf8/") + Kind).c_str(), QtToUtf8Bench, Kind)
+    benchmark::RegisterBenchmark((std::string("QtToUtf8/") + kind).c_str(), QtToUtf8Bench, kind)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("CopyBytes", CopyBytesBench)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("RichEditText/unedited", RichEditTextBench)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
-  RatioReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  auto Ratio = [&](const std::string& Ours, const std::string& Base) {
-    if (Reporter.Has(Ours) && Reporter.Has(Base))
-      std::printf("%-24s / %-20s = %.2f\n", Ours.c_str(), Base.c_str(),
-                  Reporter.Ratio(Ours, Base));
+  auto ratio = [&](const std::string& ours, const std::string& base) {
+    if (reporter.Has(ours) && reporter.Has(base))
+      std::printf("%-24s / %-20s = %.2f\n", ours.c_str(), base.c_str(), reporter.Ratio(ours, base));
   };
-  std::printf("\nRatios (ours / Qt's own conversion of the same 100 MB; 'latin1' is no UTF-8, so\n"
-              "Qt's figures there are for a lossy conversion):\n");
-  for (const char* Kind : {"ascii", "utf8", "latin1"}) {
-    Ratio(std::string("ToQString/") + Kind, std::string("QtFromUtf8/") + Kind);
-    Ratio(std::string("FromQString/") + Kind, std::string("QtToUtf8/") + Kind);
+  std::printf(
+      "\nRatios (ours / Qt's own conversion of the same 100 MB; 'latin1' is no UTF-8, so\n"
+      "Qt's figures there are for a lossy conversion):\n");
+  for (const char* kind : {"ascii", "utf8", "latin1"}) {
+    ratio(std::string("ToQString/") + kind, std::string("QtFromUtf8/") + kind);
+    ratio(std::string("FromQString/") + kind, std::string("QtToUtf8/") + kind);
   }
-  Ratio("RichEditText/unedited", "CopyBytes");
+  ratio("RichEditText/unedited", "CopyBytes");
   return 0;
 }

@@ -13,20 +13,20 @@
 // Prints the ratios after the table.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QWindow>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,71 +48,71 @@ constexpr size_t kVariableSize = 25'000;
 constexpr int kPages = 500;
 constexpr size_t kPageTextSize = 50'000;
 
-std::string VariableName(int I) { return "VAR" + std::to_string(10000 + I); }
-std::string PageName(int I) { return "PAGE " + std::to_string(10000 + I); }
+std::string VariableName(int i) { return "VAR" + std::to_string(10000 + i); }
+std::string PageName(int i) { return "PAGE " + std::to_string(10000 + i); }
 
 // Shows Window and dispatches events until the platform has exposed it.
-void ShowExposed(QWidget* Window) {
-  Window->show();
+void ShowExposed(QWidget* window) {
+  window->show();
   QCoreApplication::processEvents();
-  while (Window->windowHandle() == nullptr || !Window->windowHandle()->isExposed())
+  while (window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   QCoreApplication::processEvents();
 }
 
 const std::string& ProjectPath() {
-  static const std::string Path =
+  static const std::string kPath =
       (std::filesystem::temp_directory_path() / "corvane_ui_bench_100mb.cvw").string();
-  return Path;
+  return kPath;
 }
 
 // Writes the 100 MB project once.
 void WriteProject() {
-  TDList Store(nullptr);
-  Store.Separator = kProjectSeparator;
-  BindTextCellEvents(Store);
-  AddTextEntry(Store, std::string(kDirectoryKey), "/srv/site");
-  for (int I = 0; I < kVariables; ++I)
-    AddTextEntry(Store, ProjectKey(kVarPrefix, VariableName(I)),
-                 std::string(kVariableSize, static_cast<char>('a' + I % 26)));
-  for (int I = 0; I < kPages; ++I) {
-    AddTextEntry(Store, ProjectKey(kBuilderPrefix, PageName(I)), std::string(kPageTextSize, 'b'));
-    AddTextEntry(Store, ProjectKey(kEditorPrefix, PageName(I)), std::string(kPageTextSize, 'e'));
-    AddTextEntry(Store, ProjectKey(kFileNamePrefix, PageName(I)), "page.htm");
+  TDList store(nullptr);
+  store.Separator = kProjectSeparator;
+  BindTextCellEvents(store);
+  AddTextEntry(store, std::string(kDirectoryKey), CellText("/srv/site"));
+  for (int i = 0; i < kVariables; ++i)
+    AddTextEntry(store, ProjectKey(kVarPrefix, VariableName(i)),
+                 CellText(std::string(kVariableSize, static_cast<char>('a' + i % 26))));
+  for (int i = 0; i < kPages; ++i) {
+    AddTextEntry(store, ProjectKey(kBuilderPrefix, PageName(i)), CellText(std::string(kPageTextSize, 'b')));
+    AddTextEntry(store, ProjectKey(kEditorPrefix, PageName(i)), CellText(std::string(kPageTextSize, 'e')));
+    AddTextEntry(store, ProjectKey(kFileNamePrefix, PageName(i)), CellText("page.htm"));
   }
   std::filesystem::remove(ProjectPath());
-  SetSaveRange(Store);
-  Store.SaveToFile(ProjectPath(), kProjectFormat);
+  SetSaveRange(store);
+  store.SaveToFile(ProjectPath(), kProjectFormat);
 }
 
 // Reads the whole file by plain read calls of 1 MB into Buffer (kept between calls, so that
 // only the reading is measured); returns the number of bytes read.
-size_t ReadWholeFile(const std::string& Path, std::vector<char>& Buffer) {
-  Buffer.resize(1 << 20);
-  const int Fd = ::open(Path.c_str(), O_RDONLY);
-  size_t Done = 0;
+size_t ReadWholeFile(const std::string& path, std::vector<char>& buffer) {
+  buffer.resize(1 << 20);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  size_t done = 0;
   for (;;) {
-    const ssize_t N = ::read(Fd, Buffer.data(), Buffer.size());
-    if (N <= 0) break;
-    Done += static_cast<size_t>(N);
-    benchmark::DoNotOptimize(Buffer.data());
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+    benchmark::DoNotOptimize(buffer.data());
   }
-  ::close(Fd);
-  return Done;
+  ::close(fd);
+  return done;
 }
 
-char** gArgv = nullptr;
+char** g_argv = nullptr;
 
 // The application object of the in-process benchmarks, made on first use, after the forked
 // start-up benchmarks have run without one.
 std::unique_ptr<TApplication>& TheApp() {
-  static std::unique_ptr<TApplication> App;
-  return App;
+  static std::unique_ptr<TApplication> app;
+  return app;
 }
 
 void EnsureApp() {
-  static int Argc = 1;  // the program sees no parameter (FormShow would open it)
-  if (!TheApp()) TheApp() = std::make_unique<TApplication>(Argc, gArgv);
+  static int argc = 1;  // the program sees no parameter (FormShow would open it)
+  if (!TheApp()) TheApp() = std::make_unique<TApplication>(argc, g_argv);
 }
 
 // The forms of the opening benchmarks, made once.
@@ -129,22 +129,22 @@ constexpr const char* kFormsChild = "--startup-child=forms";
 constexpr const char* kShownFdVariable = "CORVANE_BENCH_SHOWN_FD";
 
 void ReportShown() {
-  const char* Fd = std::getenv(kShownFdVariable);
-  const char Byte = 1;
-  if (Fd != nullptr && ::write(std::atoi(Fd), &Byte, 1) != 1) std::perror("write");
+  const char* fd = std::getenv(kShownFdVariable);
+  const char byte = 1;
+  if (fd != nullptr && ::write(std::atoi(fd), &byte, 1) != 1) std::perror("write");
 }
 
-int RunStartupChild(const char* Mode) {
-  int Argc = 1;
-  if (std::strcmp(Mode, kEmptyChild) == 0) {
-    QApplication App(Argc, gArgv);
-    QMainWindow Window;
-    Window.resize(576, 367);
-    ShowExposed(&Window);
+int RunStartupChild(const char* mode) {
+  int argc = 1;
+  if (std::strcmp(mode, kEmptyChild) == 0) {
+    QApplication app(argc, g_argv);
+    QMainWindow window;
+    window.resize(576, 367);
+    ShowExposed(&window);
     ReportShown();
   } else {
-    TApplication App(Argc, gArgv);
-    App.Title = "Corvane";
+    TApplication app(argc, g_argv);
+    app.Title = "Corvane";
     MainForm = new TMainForm;
     AddWordForm = new TAddWordForm;
     AboutBox = new TAboutBox;
@@ -156,56 +156,60 @@ int RunStartupChild(const char* Mode) {
 }
 
 // Starts this executable in Mode and returns the seconds until it reported its window shown.
-double SecondsToShown(const char* Mode) {
-  int Pipe[2];
-  if (::pipe(Pipe) != 0) return 0;
-  ::fcntl(Pipe[0], F_SETFD, FD_CLOEXEC);
-  ::setenv(kShownFdVariable, std::to_string(Pipe[1]).c_str(), 1);
-  char* Args[] = {gArgv[0], const_cast<char*>(Mode), nullptr};
-  const auto Start = std::chrono::steady_clock::now();
-  pid_t Child = 0;
-  const bool Spawned = ::posix_spawn(&Child, "/proc/self/exe", nullptr, nullptr, Args, environ) == 0;
-  ::close(Pipe[1]);
-  char Byte = 0;
-  const bool Shown = Spawned && ::read(Pipe[0], &Byte, 1) == 1;
-  const auto End = std::chrono::steady_clock::now();
-  ::close(Pipe[0]);
-  int Status = 0;
-  if (Spawned) ::waitpid(Child, &Status, 0);
-  return Shown ? std::chrono::duration<double>(End - Start).count() : 0;
+double SecondsToShown(const char* mode) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return 0;
+  ::fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
+  ::setenv(kShownFdVariable, std::to_string(pipe[1]).c_str(), 1);
+  char* args[] = {g_argv[0], const_cast<char*>(mode), nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const bool spawned =
+      ::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, args, environ) == 0;
+  ::close(pipe[1]);
+  char byte = 0;
+  const bool shown = spawned && ::read(pipe[0], &byte, 1) == 1;
+  const auto end = std::chrono::steady_clock::now();
+  ::close(pipe[0]);
+  int status = 0;
+  if (spawned) ::waitpid(child, &status, 0);
+  return shown ? std::chrono::duration<double>(end - start).count() : 0;
 }
 
-void TimeProgramStart(benchmark::State& State, const char* Mode) {
-  for (auto _ : State) {
-    const double Seconds = SecondsToShown(Mode);
-    if (Seconds == 0) {
-      State.SkipWithError("the child did not show its window");
+void TimeProgramStart(benchmark::State& state, const char* mode) {
+  for (auto _ : state) {
+    const double seconds = SecondsToShown(mode);
+    if (seconds == 0) {
+      state.SkipWithError("the child did not show its window");
       break;
     }
-    State.SetIterationTime(Seconds);
+    state.SetIterationTime(seconds);
   }
 }
 
-void BM_ui_StartEmptyQtProgram(benchmark::State& State) { TimeProgramStart(State, kEmptyChild); }
-BENCHMARK(BM_ui_StartEmptyQtProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+void BM_ui_StartEmptyQtProgram(benchmark::State& state) { TimeProgramStart(state, kEmptyChild); }
+BENCHMARK(BM_ui_StartEmptyQtProgram)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
-void BM_ui_StartProgram(benchmark::State& State) { TimeProgramStart(State, kFormsChild); }
+void BM_ui_StartProgram(benchmark::State& state) { TimeProgramStart(state, kFormsChild); }
 BENCHMARK(BM_ui_StartProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-void BM_ui_EmptyWindowShown(benchmark::State& State) {
+void BM_ui_EmptyWindowShown(benchmark::State& state) {
   EnsureApp();
-  for (auto _ : State) {
-    auto* Window = new QMainWindow;
-    Window->resize(576, 367);
-    ShowExposed(Window);
-    delete Window;
+  for (auto _ : state) {
+    auto* window = new QMainWindow;
+    window->resize(576, 367);
+    ShowExposed(window);
+    delete window;
   }
 }
 BENCHMARK(BM_ui_EmptyWindowShown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
-void BM_ui_FormsShown(benchmark::State& State) {
+void BM_ui_FormsShown(benchmark::State& state) {
   EnsureApp();
-  for (auto _ : State) {
+  for (auto _ : state) {
     MainForm = new TMainForm;
     AddWordForm = new TAddWordForm;
     AboutBox = new TAboutBox;
@@ -215,45 +219,45 @@ void BM_ui_FormsShown(benchmark::State& State) {
 }
 BENCHMARK(BM_ui_FormsShown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
-void BM_ui_RawReadAndFillLists(benchmark::State& State) {
+void BM_ui_RawReadAndFillLists(benchmark::State& state) {
   EnsureApp();
-  QListWidget List;
-  QComboBox Combo;
-  std::vector<char> Buffer;
-  for (auto _ : State) {
-    benchmark::DoNotOptimize(ReadWholeFile(ProjectPath(), Buffer));
-    List.clear();
-    Combo.clear();
-    for (int I = 0; I < kVariables; ++I) List.addItem(QString::fromStdString(VariableName(I)));
-    for (int I = 0; I < kPages; ++I) Combo.addItem(QString::fromStdString(PageName(I)));
+  QListWidget list;
+  QComboBox combo;
+  std::vector<char> buffer;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadWholeFile(ProjectPath(), buffer));
+    list.clear();
+    combo.clear();
+    for (int i = 0; i < kVariables; ++i) list.addItem(QString::fromStdString(VariableName(i)));
+    for (int i = 0; i < kPages; ++i) combo.addItem(QString::fromStdString(PageName(i)));
   }
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(std::filesystem::file_size(ProjectPath())));
 }
 BENCHMARK(BM_ui_RawReadAndFillLists)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void BM_ui_LoadAndFillLists(benchmark::State& State) {
+void BM_ui_LoadAndFillLists(benchmark::State& state) {
   EnsureApp();
   EnsureForms();
-  for (auto _ : State) {
+  for (auto _ : state) {
     MainForm->DList1->Clear();
     MainForm->DList1->LoadFromFile(ProjectPath(), kProjectFormat);
     MainForm->FillVariableList();
     MainForm->FillPageList();
     MainForm->LoadDirectory();
   }
-  State.counters["variables"] = MainForm->ListBox1->ItemCount();
-  State.counters["pages"] = MainForm->ComboBox1->ItemCount();
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+  state.counters["variables"] = MainForm->ListBox1->ItemCount();
+  state.counters["pages"] = MainForm->ComboBox1->ItemCount();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(std::filesystem::file_size(ProjectPath())));
 }
 BENCHMARK(BM_ui_LoadAndFillLists)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void BM_ui_OpenProject(benchmark::State& State) {
+void BM_ui_OpenProject(benchmark::State& state) {
   EnsureApp();
   EnsureForms();
-  for (auto _ : State) MainForm->OpenProject(ProjectPath());
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+  for (auto _ : state) MainForm->OpenProject(ProjectPath());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(std::filesystem::file_size(ProjectPath())));
 }
 BENCHMARK(BM_ui_OpenProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -262,30 +266,31 @@ BENCHMARK(BM_ui_OpenProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  gArgv = argv;
-  if (argc == 2 && std::strncmp(argv[1], "--startup-child=", 16) == 0) return RunStartupChild(argv[1]);
+  g_argv = argv;
+  if (argc == 2 && std::strncmp(argv[1], "--startup-child=", 16) == 0)
+    return RunStartupChild(argv[1]);
   benchmark::Initialize(&argc, argv);
   WriteProject();
-  RatioReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   DestroyForms();
   TheApp().reset();
   std::filesystem::remove(ProjectPath());
 
-  const std::string T = "/iterations:";
+  const std::string t = "/iterations:";
   std::printf("\nratios of real times, this run:\n");
   std::printf("program start to main window shown / empty Qt Widgets program's:  %7.2f\n",
-              Reporter.Ratio("BM_ui_StartProgram" + T + "20/manual_time",
-                             "BM_ui_StartEmptyQtProgram" + T + "20/manual_time"));
+              reporter.Ratio("BM_ui_StartProgram" + t + "20/manual_time",
+                             "BM_ui_StartEmptyQtProgram" + t + "20/manual_time"));
   std::printf("forms made and shown / empty window made and shown (app running):   %7.2f\n",
-              Reporter.Ratio("BM_ui_FormsShown" + T + "30/real_time",
-                             "BM_ui_EmptyWindowShown" + T + "30/real_time"));
+              reporter.Ratio("BM_ui_FormsShown" + t + "30/real_time",
+                             "BM_ui_EmptyWindowShown" + t + "30/real_time"));
   std::printf("store load + lists, 100 MB / raw read + lists:                      %7.2f\n",
-              Reporter.Ratio("BM_ui_LoadAndFillLists" + T + "5/real_time",
-                             "BM_ui_RawReadAndFillLists" + T + "5/real_time"));
+              reporter.Ratio("BM_ui_LoadAndFillLists" + t + "5/real_time",
+                             "BM_ui_RawReadAndFillLists" + t + "5/real_time"));
   std::printf("OpenProject, 100 MB / raw read + lists:                             %7.2f\n",
-              Reporter.Ratio("BM_ui_OpenProject" + T + "5/real_time",
-                             "BM_ui_RawReadAndFillLists" + T + "5/real_time"));
+              reporter.Ratio("BM_ui_OpenProject" + t + "5/real_time",
+                             "BM_ui_RawReadAndFillLists" + t + "5/real_time"));
   benchmark::Shutdown();
   return 0;
 }

@@ -11,14 +11,14 @@
 #include <string>
 
 #include "dlist.h"
-#include "text_cell.h"
 #include "file_services.h"
+#include "text_cell.h"
 
 namespace {
 
-void BindCells(TDList& List) {
-  List.Separator = '~';
-  BindTextCellEvents(List);
+void BindCells(TDList& list) {
+  list.Separator = '~';
+  BindTextCellEvents(list);
 }
 
 // A directory of this run, removed at exit. Plain storage: it must outlive static destructors.
@@ -42,11 +42,11 @@ const char* Input() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string in = Input();
   FILE* f = std::fopen(in.c_str(), "wb");
   if (f == nullptr) return 0;
-  std::fwrite(Data, 1, Size, f);
+  std::fwrite(data, 1, size, f);
   std::fclose(f);
 
   TDList list(nullptr);

@@ -23,8 +23,8 @@ char PickChar(FuzzedDataProvider& in) {
   return static_cast<char>(in.ConsumeIntegral<uint8_t>());
 }
 
-std::string PickWord(FuzzedDataProvider& in, size_t maxLength) {
-  const size_t length = in.ConsumeIntegralInRange<size_t>(1, maxLength);
+std::string PickWord(FuzzedDataProvider& in, size_t max_length) {
+  const size_t length = in.ConsumeIntegralInRange<size_t>(1, max_length);
   std::string word;
   for (size_t i = 0; i < length && in.remaining_bytes() > 0; ++i) word += PickChar(in);
   return word;
@@ -48,11 +48,21 @@ void Configure(FuzzedDataProvider& in, TReader& reader) {
   const int operations = in.ConsumeIntegralInRange<int>(0, 12);
   for (int i = 0; i < operations && in.remaining_bytes() > 0; ++i) {
     switch (in.ConsumeIntegralInRange<int>(0, 6)) {
-      case 0: reader.RemoveDelimiter(PickChar(in)); break;
-      case 1: reader.RegisterSigns(); break;
-      case 2: reader.DeleteSymbol(PickWord(in, kReaderMaxWord)); break;
-      case 3: reader.RegisterKeyword(PickWord(in, kReaderMaxWord), i, nullptr); break;
-      default: reader.RegisterWord(PickWord(in, kReaderMaxWord), i, nullptr); break;
+      case 0:
+        reader.RemoveDelimiter(PickChar(in));
+        break;
+      case 1:
+        reader.RegisterSigns();
+        break;
+      case 2:
+        reader.DeleteSymbol(PickWord(in, kReaderMaxWord));
+        break;
+      case 3:
+        reader.RegisterKeyword(PickWord(in, kReaderMaxWord), i, nullptr);
+        break;
+      default:
+        reader.RegisterWord(PickWord(in, kReaderMaxWord), i, nullptr);
+        break;
     }
   }
 }
@@ -92,16 +102,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   TReader reader(nullptr);
   Configure(in, reader);
-  const int32_t startPos = in.ConsumeIntegralInRange<int32_t>(0, 3);
+  const int32_t start_pos = in.ConsumeIntegralInRange<int32_t>(0, 3);
   std::string text;
   while (text.size() < kReaderMaxText && in.remaining_bytes() > 0) text += PickChar(in);
 
   TScroller scroller(&reader);
-  scroller.Start(text, startPos);
-  if (scroller.FCurrent.Pos != startPos || scroller.FCurrent.Kind != skNone)
+  scroller.Start(text, start_pos);
+  if (scroller.FCurrent.Pos != start_pos || scroller.FCurrent.Kind != skNone)
     Fail("seed entry", text, 0);
   std::string spelled;
-  size_t last = std::min<size_t>(static_cast<size_t>(startPos), text.size());
+  size_t last = std::min<size_t>(static_cast<size_t>(start_pos), text.size());
   // Every token takes at least one character, so the end comes within text.size() moves.
   for (size_t moves = 0;; ++moves) {
     CheckWindow(scroller, text);
@@ -112,8 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     last = static_cast<size_t>(current.Pos);
     scroller.Advance();
   }
-  if (startPos < static_cast<int32_t>(text.size())) {
-    if (text.substr(static_cast<size_t>(startPos), spelled.size()) != spelled)
+  if (start_pos < static_cast<int32_t>(text.size())) {
+    if (text.substr(static_cast<size_t>(start_pos), spelled.size()) != spelled)
       Fail("tokens do not spell the text", text, 0);
     for (size_t i = last; i < text.size(); ++i)
       if (!reader.IsDelimiter(text[i])) Fail("text left after the last token", text, 0);

@@ -15,84 +15,90 @@
 namespace {
 
 // The bytes of one seed, in the order reader_fuzz takes them.
-class TSeed {
+class Seed {
  public:
-  void Bool(bool Value) { FTaken.push_back(Value ? 1 : 0); }
+  void Bool(bool value) { taken_.push_back(value ? 1 : 0); }
   // A choice of a range whose span fits one byte: the offset from the range's low end.
-  void Pick(uint8_t Offset) { FTaken.push_back(Offset); }
+  void Pick(uint8_t offset) { taken_.push_back(offset); }
   void Char(char C) {
     const size_t at = kReaderAlphabet.find(C);
     if (at != std::string_view::npos) {
-      FTaken.push_back(static_cast<uint8_t>(at));
+      taken_.push_back(static_cast<uint8_t>(at));
     } else {
-      FTaken.push_back(kEscapePick);
-      FTaken.push_back(static_cast<uint8_t>(C));
+      taken_.push_back(kEscapePick);
+      taken_.push_back(static_cast<uint8_t>(C));
     }
   }
-  void Word(std::string_view W) {
-    if (W.empty() || W.size() > kReaderMaxWord) std::abort();
-    Pick(static_cast<uint8_t>(W.size() - 1));
-    for (char c : W) Char(c);
+  void Word(std::string_view w) {
+    if (w.empty() || w.size() > kReaderMaxWord) std::abort();
+    Pick(static_cast<uint8_t>(w.size() - 1));
+    for (char c : w) Char(c);
   }
-  void Text(std::string_view T) {
-    if (T.size() > kReaderMaxText) std::abort();
-    for (char c : T) Char(c);
+  void Text(std::string_view t) {
+    if (t.size() > kReaderMaxText) std::abort();
+    for (char c : t) Char(c);
   }
 
-  bool Write(const std::string& FileName) const {
-    std::FILE* f = std::fopen(FileName.c_str(), "wb");
+  bool Write(const std::string& file_name) const {
+    std::FILE* f = std::fopen(file_name.c_str(), "wb");
     if (f == nullptr) return false;
-    for (auto it = FTaken.rbegin(); it != FTaken.rend(); ++it) std::fputc(*it, f);
+    for (auto it = taken_.rbegin(); it != taken_.rend(); ++it) std::fputc(*it, f);
     return std::fclose(f) == 0;
   }
 
  private:
-  std::vector<uint8_t> FTaken;
+  std::vector<uint8_t> taken_;
 };
 
 // The operations of reader_fuzz's Configure.
-enum TOperation : uint8_t { opRemoveDelimiter, opRegisterSigns, opDeleteSymbol, opKeyword, opWord };
-
-struct TOp {
-  TOperation Kind;
-  std::string_view Arg;
+enum Operation : uint8_t {
+  kOpRemoveDelimiter,
+  kOpRegisterSigns,
+  kOpDeleteSymbol,
+  kOpKeyword,
+  kOpWord
 };
 
-struct TSetup {
-  bool ProjectReader = false;
-  char OrWildCard = 0;   // 0: left as it is
+struct Op {
+  Operation Kind;
+  std::string_view arg;
+};
+
+struct Setup {
+  bool project_reader = false;
+  char OrWildCard = 0;  // 0: left as it is
   char AndWildCard = 0;
-  bool WildCards = false;
-  bool Scientific = true;
-  uint8_t NumericFormat = 2;
-  int CaseSensitive = -1;  // -1: not set
-  bool DefaultDelimiters = true;
-  std::vector<TOp> Ops;
-  uint8_t StartPos = 0;
+  bool wild_cards = false;
+  bool scientific = true;
+  uint8_t numeric_format = 2;
+  int case_sensitive = -1;  // -1: not set
+  bool default_delimiters = true;
+  std::vector<Op> ops;
+  uint8_t start_pos = 0;
   std::string_view Text;
 };
 
-TSeed Spell(const TSetup& S) {
-  TSeed seed;
-  seed.Bool(S.ProjectReader);
-  seed.Bool(S.OrWildCard != 0);
-  if (S.OrWildCard != 0) seed.Char(S.OrWildCard);
-  seed.Bool(S.AndWildCard != 0);
-  if (S.AndWildCard != 0) seed.Char(S.AndWildCard);
-  seed.Bool(S.WildCards);
-  seed.Bool(S.Scientific);
-  seed.Pick(S.NumericFormat);
-  seed.Bool(S.CaseSensitive >= 0);
-  if (S.CaseSensitive >= 0) seed.Bool(S.CaseSensitive == 1);
-  seed.Bool(S.DefaultDelimiters);
-  seed.Pick(static_cast<uint8_t>(S.Ops.size()));
-  for (const TOp& op : S.Ops) {
+Seed Spell(const Setup& s) {
+  Seed seed;
+  seed.Bool(s.project_reader);
+  seed.Bool(s.OrWildCard != 0);
+  if (s.OrWildCard != 0) seed.Char(s.OrWildCard);
+  seed.Bool(s.AndWildCard != 0);
+  if (s.AndWildCard != 0) seed.Char(s.AndWildCard);
+  seed.Bool(s.wild_cards);
+  seed.Bool(s.scientific);
+  seed.Pick(s.numeric_format);
+  seed.Bool(s.case_sensitive >= 0);
+  if (s.case_sensitive >= 0) seed.Bool(s.case_sensitive == 1);
+  seed.Bool(s.default_delimiters);
+  seed.Pick(static_cast<uint8_t>(s.ops.size()));
+  for (const Op& op : s.ops) {
     seed.Pick(op.Kind);
-    if (op.Kind == opRemoveDelimiter) seed.Char(op.Arg[0]);
-    if (op.Kind >= opDeleteSymbol) seed.Word(op.Arg);
+    if (op.Kind == kOpRemoveDelimiter) seed.Char(op.arg[0]);
+    if (op.Kind >= kOpDeleteSymbol) seed.Word(op.arg);
   }
-  seed.Pick(S.StartPos);
-  seed.Text(S.Text);
+  seed.Pick(s.start_pos);
+  seed.Text(s.Text);
   return seed;
 }
 
@@ -106,41 +112,51 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   const struct {
     const char* Name;
-    TSetup Setup;
+    Setup setup;
   } seeds[] = {
       {"project_refs",
-       {.ProjectReader = true,
+       {.project_reader = true,
         .Text = "<h1>%TITLE%</h1>\r\n%Menu% costs 12.50, 1.5e+3 or -7;\n100% of %VAR1%%VAR2%\n"
                 "%MISSING \t'quoted' a_b\n"}},
       {"wildcard_keys",
-       {.ProjectReader = true,
-        .WildCards = true,
-        .Ops = {{opKeyword, "a~b"}, {opKeyword, "%b`e%"}, {opWord, "e~"}, {opWord, "`a"},
-                {opKeyword, "~"}},
+       {.project_reader = true,
+        .wild_cards = true,
+        .ops = {{kOpKeyword, "a~b"},
+                {kOpKeyword, "%b`e%"},
+                {kOpWord, "e~"},
+                {kOpWord, "`a"},
+                {kOpKeyword, "~"}},
         .Text = "ab aXb aXYZb %bAe% %be% eee e `a Aa ~ ` a~b\r\n"}},
       {"own_wildcards",
        {.OrWildCard = '*',
         .AndWildCard = '?',
-        .WildCards = true,
-        .Ops = {{opRegisterSigns, ""}, {opKeyword, "ba*"}, {opWord, "e?e"}, {opKeyword, "*9"},
-                {opDeleteSymbol, "%"}},
-        .StartPos = 1,
+        .wild_cards = true,
+        .ops = {{kOpRegisterSigns, ""},
+                {kOpKeyword, "ba*"},
+                {kOpWord, "e?e"},
+                {kOpKeyword, "*9"},
+                {kOpDeleteSymbol, "%"}},
+        .start_pos = 1,
         .Text = " bad babe e+e eAe 19 009 *? % %% ba*\n"}},
       {"comma_numbers",
-       {.ProjectReader = true,
-        .Scientific = true,
-        .NumericFormat = 3,
-        .Ops = {{opRemoveDelimiter, " "}},
+       {.project_reader = true,
+        .scientific = true,
+        .numeric_format = 3,
+        .ops = {{kOpRemoveDelimiter, " "}},
         .Text = "1,5e+3 -2,0 10e 0,,1 +9 1.5 ,5 9,e1 E1\n"}},
       {"case_sensitive",
-       {.CaseSensitive = 1,
-        .Ops = {{opWord, "AB"}, {opWord, "ab"}, {opKeyword, "Bee"}, {opKeyword, "bee"},
-                {opDeleteSymbol, "ab"}, {opRemoveDelimiter, "\t"}},
-        .StartPos = 2,
+       {.case_sensitive = 1,
+        .ops = {{kOpWord, "AB"},
+                {kOpWord, "ab"},
+                {kOpKeyword, "Bee"},
+                {kOpKeyword, "bee"},
+                {kOpDeleteSymbol, "ab"},
+                {kOpRemoveDelimiter, "\t"}},
+        .start_pos = 2,
         .Text = "AB ab Ab Bee bee BEE\tab\r<=>"}},
   };
   for (const auto& seed : seeds) {
-    if (!Spell(seed.Setup).Write(dir + "/" + seed.Name)) {
+    if (!Spell(seed.setup).Write(dir + "/" + seed.Name)) {
       std::fprintf(stderr, "cannot write %s/%s\n", dir.c_str(), seed.Name);
       return 1;
     }

@@ -12,22 +12,22 @@ namespace {
 // Creates the forms in order (the main window first, so it is the main window), shows the main
 // window and dispatches events until it has closed; then destroys the forms, newest first.
 // An exception that leaves an event handler is shown by the application and the loop goes on.
-int MainBlock(int Argc, char** Argv) {
+int MainBlock(int argc, char** argv) {
   IgnoreFileSizeSignal();  // a file-size limit fails the write, not the program
-  TApplication App(Argc, Argv);
-  App.setApplicationName(QStringLiteral("corvane"));
-  App.setDesktopFileName(QStringLiteral("corvane"));
-  App.Title = "Corvane";
+  TApplication app(argc, argv);
+  app.setApplicationName(QStringLiteral("corvane"));
+  app.setDesktopFileName(QStringLiteral("corvane"));
+  app.Title = "Corvane";
   // The parameters as the system gave them, so a file name keeps every byte.
-  SetCommandLine(std::vector<std::string>(Argv, Argv + Argc));
+  SetCommandLine(std::vector<std::string>(argv, argv + argc));
 
   CreateForms();
 
   MainForm->show();
-  const int Result = App.exec();
+  const int result = app.exec();
 
   FreeForms();
-  return Result;
+  return result;
 }
 
 }  // namespace

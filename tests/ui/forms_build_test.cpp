@@ -40,24 +40,42 @@ void BuildTest::init() {
 void BuildTest::buildPageWorkedExamples_data() {
   QTest::addColumn<QString>("builder");
   QTest::addColumn<QString>("editor");
-  QTest::newRow("1") << "Hello %name%!" << "Hello World!";
-  QTest::newRow("2") << "%NAME%%Name%" << "WorldWorld";
-  QTest::newRow("3") << "%name%%" << "World%";
-  QTest::newRow("4") << "%A%B%" << "%Ax";
-  QTest::newRow("5") << "50%off%name%" << "50%offWorld";
-  QTest::newRow("6") << "%P%" << "%NAME%";
-  QTest::newRow("7") << "100% sure" << "100% sure";
-  QTest::newRow("8") << "% name%" << "% name%";
-  QTest::newRow("9") << "%name %" << "%name %";
-  QTest::newRow("10") << "%na-me%" << "%na-me%";
-  QTest::newRow("11") << "%%" << "%%";
-  QTest::newRow("12") << "%name" << "%name";
-  QTest::newRow("13") << "%12%" << "%12%";
-  QTest::newRow("empty") << "" << "";
-  QTest::newRow("no percent sign") << "plain\ntext" << "plain\ntext";
-  QTest::newRow("line break after %") << "%\nname%" << "%\nname%";
-  QTest::newRow("tab after %") << "%\tname%" << "%\tname%";
-  QTest::newRow("lines") << "a %name%\n%B% b\n" << "a World\nx b\n";
+  QTest::newRow("1") << "Hello %name%!"
+                     << "Hello World!";
+  QTest::newRow("2") << "%NAME%%Name%"
+                     << "WorldWorld";
+  QTest::newRow("3") << "%name%%"
+                     << "World%";
+  QTest::newRow("4") << "%A%B%"
+                     << "%Ax";
+  QTest::newRow("5") << "50%off%name%"
+                     << "50%offWorld";
+  QTest::newRow("6") << "%P%"
+                     << "%NAME%";
+  QTest::newRow("7") << "100% sure"
+                     << "100% sure";
+  QTest::newRow("8") << "% name%"
+                     << "% name%";
+  QTest::newRow("9") << "%name %"
+                     << "%name %";
+  QTest::newRow("10") << "%na-me%"
+                      << "%na-me%";
+  QTest::newRow("11") << "%%"
+                      << "%%";
+  QTest::newRow("12") << "%name"
+                      << "%name";
+  QTest::newRow("13") << "%12%"
+                      << "%12%";
+  QTest::newRow("empty") << ""
+                         << "";
+  QTest::newRow("no percent sign") << "plain\ntext"
+                                   << "plain\ntext";
+  QTest::newRow("line break after %") << "%\nname%"
+                                      << "%\nname%";
+  QTest::newRow("tab after %") << "%\tname%"
+                               << "%\tname%";
+  QTest::newRow("lines") << "a %name%\n%B% b\n"
+                         << "a World\nx b\n";
 }
 
 // Typed into the Builder box, built with Build Page: the Editor box, its stored text and the
@@ -65,46 +83,46 @@ void BuildTest::buildPageWorkedExamples_data() {
 void BuildTest::buildPageWorkedExamples() {
   QFETCH(QString, builder);
   QFETCH(QString, editor);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutPage("PAGE", "");
   ShowStore();
-  F.Memo2->setFocus();
-  F.Memo2->SetText(builder.toStdString());
-  F.Build1Click(nullptr);
-  QCOMPARE(QString::fromStdString(F.Memo3->Text()), editor);
+  f.Memo2->setFocus();
+  f.Memo2->SetText(builder.toStdString());
+  f.Build1Click(nullptr);
+  QCOMPARE(QString::fromStdString(f.Memo3->Text()), editor);
   QCOMPARE(QString::fromStdString(Stored(kEditorPrefix, "PAGE")), editor);
   QCOMPARE(QString::fromStdString(Stored(kBuilderPrefix, "PAGE")), builder);
-  QCOMPARE(F.PageControl1->ActivePage(), F.TabSheet3);
-  QVERIFY(!F.EditorChanged && !F.BuilderChanged);
+  QCOMPARE(f.PageControl1->ActivePage(), f.TabSheet3);
+  QVERIFY(!f.EditorChanged && !f.BuilderChanged);
 }
 
 void BuildTest::buildPageMarksOnlyAChange() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutPage("PAGE", "Hi %name%", "Hi World");
   ShowStore();
-  F.Build1Click(nullptr);
+  f.Build1Click(nullptr);
   QVERIFY(!Modified);  // the built text is what the Editor box showed
-  AddTextEntry(*F.DList1, ProjectKey(kVarPrefix, "NAME"), "you");
-  F.Build1Click(nullptr);
+  AddTextEntry(*f.DList1, ProjectKey(kVarPrefix, "NAME"), CellText("you"));
+  f.Build1Click(nullptr);
   QVERIFY(Modified);
   QCOMPARE(Stored(kEditorPrefix, "PAGE"), std::string("Hi you"));
 }
 
 // Both the Builder box and the variable box are committed before the build.
 void BuildTest::buildPageUsesUncommittedEdits() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutPage("PAGE", "");
   ShowStore();  // NAME is the selected variable: B, NAME, P
-  F.ListBox1->SetItemIndex(F.ListBox1->IndexOfItem("NAME"));
-  F.ListBox1Click(nullptr);
-  F.PageControl1->SetActivePage(F.TabSheet1);
-  F.Memo1->setFocus();
-  F.Memo1->selectAll();
-  QTest::keyClicks(F.Memo1, "Earth");
-  F.Memo2->SetText("Hello %Name%");
-  QVERIFY(F.VarChanged && F.BuilderChanged);
-  F.Build1Click(nullptr);  // run from the menu: Memo1 keeps the focus
-  QCOMPARE(F.Memo3->Text(), std::string("Hello Earth"));
+  f.ListBox1->SetItemIndex(f.ListBox1->IndexOfItem("NAME"));
+  f.ListBox1Click(nullptr);
+  f.PageControl1->SetActivePage(f.TabSheet1);
+  f.Memo1->setFocus();
+  f.Memo1->selectAll();
+  QTest::keyClicks(f.Memo1, "Earth");
+  f.Memo2->SetText("Hello %Name%");
+  QVERIFY(f.VarChanged && f.BuilderChanged);
+  f.Build1Click(nullptr);  // run from the menu: Memo1 keeps the focus
+  QCOMPARE(f.Memo3->Text(), std::string("Hello Earth"));
   QCOMPARE(Stored(kVarPrefix, "NAME"), std::string("Earth"));
 }
 
@@ -120,46 +138,46 @@ void BuildTest::buildAllAsks_data() {
 void BuildTest::buildAllAsks() {
   QFETCH(QString, answer);
   QFETCH(bool, built);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutPage("PAGE", "%B%", "old");
   ShowStore();
-  F.Memo2->SetText("%B%%B%");
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then(Answer(answer, &Seen));
-  F.BuildAll1Click(nullptr);
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen.Caption, QStringLiteral("Confirm"));
-  QCOMPARE(Seen.Text, QStringLiteral("Do You want to build all pages?"));
-  QCOMPARE(Seen.Buttons, (QStringList{"Yes", "No"}));
-  QCOMPARE(Seen.DefaultButton, QStringLiteral("Yes"));
+  f.Memo2->SetText("%B%%B%");
+  BoxSeen seen;
+  ModalScript script;
+  script.Then(Answer(answer, &seen));
+  f.BuildAll1Click(nullptr);
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen.Caption, QStringLiteral("Confirm"));
+  QCOMPARE(seen.Text, QStringLiteral("Do You want to build all pages?"));
+  QCOMPARE(seen.buttons, (QStringList{"Yes", "No"}));
+  QCOMPARE(seen.default_button, QStringLiteral("Yes"));
   QCOMPARE(Stored(kBuilderPrefix, "PAGE"), std::string("%B%%B%"));
   QCOMPARE(Stored(kEditorPrefix, "PAGE"), std::string(built ? "xx" : "old"));
-  QCOMPARE(F.Memo3->Text(), std::string(built ? "xx" : "old"));
+  QCOMPARE(f.Memo3->Text(), std::string(built ? "xx" : "old"));
 }
 
 // Every page's stored Editor text is rebuilt, hand edits included; the page selected before
 // is selected again and shows its new text.
 void BuildTest::buildAllReplacesEveryPageAndReselects() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutPage("ONE", "1 %name%", "hand edit", "one.htm");
   PutPage("TWO", "2 %b%", "", "two.htm");
   PutPage("THREE", "3 %p%", "x", "three.htm");
   ShowStore();
-  F.ComboBox1->SetItemIndex(F.ComboBox1->IndexOfItem("THREE"));
-  F.ComboBox1Click(nullptr);
-  TModalScript Script;
-  Script.Then(Answer("Yes"));
-  F.BuildAll1Click(nullptr);
+  f.ComboBox1->SetItemIndex(f.ComboBox1->IndexOfItem("THREE"));
+  f.ComboBox1Click(nullptr);
+  ModalScript script;
+  script.Then(Answer("Yes"));
+  f.BuildAll1Click(nullptr);
   QCOMPARE(Stored(kEditorPrefix, "ONE"), std::string("1 World"));
   QCOMPARE(Stored(kEditorPrefix, "TWO"), std::string("2 x"));
   QCOMPARE(Stored(kEditorPrefix, "THREE"), std::string("3 %NAME%"));
-  QCOMPARE(F.ComboBox1->ItemText(F.ComboBox1->ItemIndex()), std::string("THREE"));
-  QCOMPARE(F.Memo2->Text(), std::string("3 %p%"));
-  QCOMPARE(F.Memo3->Text(), std::string("3 %NAME%"));
-  QCOMPARE(F.FilenameEdit1->Text(), std::string("three.htm"));
-  QCOMPARE(Items(*F.ComboBox1), (QStringList{"ONE", "THREE", "TWO"}));
-  QCOMPARE(F.ListMode, uint8_t{lmPages});
+  QCOMPARE(f.ComboBox1->ItemText(f.ComboBox1->ItemIndex()), std::string("THREE"));
+  QCOMPARE(f.Memo2->Text(), std::string("3 %p%"));
+  QCOMPARE(f.Memo3->Text(), std::string("3 %NAME%"));
+  QCOMPARE(f.FilenameEdit1->Text(), std::string("three.htm"));
+  QCOMPARE(Items(*f.ComboBox1), (QStringList{"ONE", "THREE", "TWO"}));
+  QCOMPARE(f.ListMode, uint8_t{lmPages});
 }
 
 void BuildTest::buildAllModifiedMark_data() {
@@ -167,10 +185,18 @@ void BuildTest::buildAllModifiedMark_data() {
   QTest::addColumn<QString>("editor");
   QTest::addColumn<QString>("file");
   QTest::addColumn<bool>("modified");
-  QTest::newRow("selected page all empty") << "" << "" << "" << false;
-  QTest::newRow("Builder text") << "b" << "" << "" << true;
-  QTest::newRow("Editor text") << "" << "e" << "" << true;
-  QTest::newRow("file name") << "" << "" << "f" << true;
+  QTest::newRow("selected page all empty") << ""
+                                           << ""
+                                           << "" << false;
+  QTest::newRow("Builder text") << "b"
+                                << ""
+                                << "" << true;
+  QTest::newRow("Editor text") << ""
+                               << "e"
+                               << "" << true;
+  QTest::newRow("file name") << ""
+                             << ""
+                             << "f" << true;
 }
 
 // Emptying the selected page's boxes during the refill marks the project when they held text;
@@ -180,14 +206,14 @@ void BuildTest::buildAllModifiedMark() {
   QFETCH(QString, editor);
   QFETCH(QString, file);
   QFETCH(bool, modified);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutPage("A", builder.toStdString(), editor.toStdString(), file.toStdString());
   PutPage("B", "%name%", "old");
   ShowStore();
   QVERIFY(!Modified);
-  TModalScript Script;
-  Script.Then(Answer("Yes"));
-  F.BuildAll1Click(nullptr);
+  ModalScript script;
+  script.Then(Answer("Yes"));
+  f.BuildAll1Click(nullptr);
   QCOMPARE(Stored(kEditorPrefix, "B"), std::string("World"));
   QCOMPARE(Modified, modified);
   if (!modified) {
@@ -198,29 +224,29 @@ void BuildTest::buildAllModifiedMark() {
 // Entries of another Structure (only a foreign file holds them) have no text cell: a variable
 // without one is no variable, and pages whose Builder or Editor entry has none are not built.
 void BuildTest::entriesWithoutCellBuildNothing() {
-  TMainForm& F = *MainForm;
-  F.DList1->Add(ProjectKey(kVarPrefix, "NOCELL"), 7, nullptr);
+  TMainForm& f = *MainForm;
+  f.DList1->Add(ProjectKey(kVarPrefix, "NOCELL"), 7, nullptr);
   PutPage("A", "%nocell% %b%", "a");
   PutPage("B", "", "b");
-  F.DList1->Add(ProjectKey(kBuilderPrefix, "B"), 7, nullptr);
+  f.DList1->Add(ProjectKey(kBuilderPrefix, "B"), 7, nullptr);
   PutPage("C", "%b%", "c");
-  F.DList1->Add(ProjectKey(kEditorPrefix, "C"), 7, nullptr);
+  f.DList1->Add(ProjectKey(kEditorPrefix, "C"), 7, nullptr);
   ShowStore();
-  std::string Text = "untouched";
-  QVERIFY(!F.LookupVariable("nocell", Text));
-  QCOMPARE(Text, std::string("untouched"));
-  QVERIFY(F.LookupVariable("b", Text));
-  QCOMPARE(Text, std::string("x"));
-  QCOMPARE(F.BuildPageText("%nocell% %b%"), std::string("%nocell% x"));
+  std::string text = "untouched";
+  QVERIFY(!f.LookupVariable("nocell", text));
+  QCOMPARE(text, std::string("untouched"));
+  QVERIFY(f.LookupVariable("b", text));
+  QCOMPARE(text, std::string("x"));
+  QCOMPARE(f.BuildPageText("%nocell% %b%"), std::string("%nocell% x"));
 
-  F.BuildAll();
+  f.BuildAll();
   QCOMPARE(Stored(kEditorPrefix, "A"), std::string("%nocell% x"));
   QCOMPARE(Stored(kEditorPrefix, "B"), std::string("b"));
-  int32_t Structure = 0;
-  void* Properties = nullptr;
-  QVERIFY(F.DList1->Find(ProjectKey(kEditorPrefix, "C"), Structure, Properties));
-  QCOMPARE(Structure, 7);
-  QVERIFY(Properties == nullptr);
+  int32_t structure = 0;
+  void* properties = nullptr;
+  QVERIFY(f.DList1->Find(ProjectKey(kEditorPrefix, "C"), structure, properties));
+  QCOMPARE(structure, 7);
+  QVERIFY(properties == nullptr);
 }
 
 QTEST_MAIN(BuildTest)

@@ -17,50 +17,50 @@ namespace {
 // One occasion to try on a pending Builder edit, and whether it commits. The edit is typed
 // into the focused Builder box, or (InBox false) set by the program while the page list has the
 // focus.
-struct TOccasion {
+struct EditOccasion {
   const char* Name;
-  bool Commits;
-  std::function<void(TMainForm&)> Run;
-  bool InBox = true;
+  bool commits;
+  std::function<void(TMainForm&)> run;
+  bool in_box = true;
 };
 
-void ClickTab(TPageControl& Pages, int Index) {
-  QTabBar* Bar = Pages.tabBar();
-  QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->tabRect(Index).center());
+void ClickTab(TPageControl& pages, int index) {
+  QTabBar* bar = pages.tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
-const std::vector<TOccasion>& Occasions() {
-  static const std::vector<TOccasion> List = {
-      {"focus to the page list", true, [](TMainForm& F) { F.ComboBox1->setFocus(); }},
-      {"focus to the directory box", true, [](TMainForm& F) { F.DirectoryEdit1->setFocus(); }},
-      {"user clicks the Editor tab", true, [](TMainForm& F) { ClickTab(*F.PageControl1, 1); }},
-      {"file-name box changes", true, [](TMainForm& F) { F.FilenameEdit1->SetText("x.txt"); }},
+const std::vector<EditOccasion>& Occasions() {
+  static const std::vector<EditOccasion> kList = {
+      {"focus to the page list", true, [](TMainForm& f) { f.ComboBox1->setFocus(); }},
+      {"focus to the directory box", true, [](TMainForm& f) { f.DirectoryEdit1->setFocus(); }},
+      {"user clicks the Editor tab", true, [](TMainForm& f) { ClickTab(*f.PageControl1, 1); }},
+      {"file-name box changes", true, [](TMainForm& f) { f.FilenameEdit1->SetText("x.txt"); }},
       {"Add Page cancelled", true,
-       [](TMainForm& F) {
-         TModalScript Script;
-         Script.Then(EnterName("", Qt::Key_Escape));
-         F.Add1Click(nullptr);
+       [](TMainForm& f) {
+         ModalScript script;
+         script.Then(EnterName("", Qt::Key_Escape));
+         f.Add1Click(nullptr);
        }},
-      {"Build Page", true, [](TMainForm& F) { F.Build1Click(nullptr); }},
+      {"Build Page", true, [](TMainForm& f) { f.Build1Click(nullptr); }},
       {"Remove Page answered No", false,
-       [](TMainForm& F) {
-         TModalScript Script;
-         Script.Then(Answer("No"));
-         F.Remove1Click(nullptr);
+       [](TMainForm& f) {
+         ModalScript script;
+         script.Then(Answer("No"));
+         f.Remove1Click(nullptr);
        }},
       {"selecting the page again", false,
-       [](TMainForm& F) {
-         F.ComboBox1->SetItemIndex(0);
-         F.ComboBox1Click(nullptr);
+       [](TMainForm& f) {
+         f.ComboBox1->SetItemIndex(0);
+         f.ComboBox1Click(nullptr);
        }},
       {"the program shows the Variables tab", true,
-       [](TMainForm& F) { F.PageControl1->SetActivePage(F.TabSheet1); }},
+       [](TMainForm& f) { f.PageControl1->SetActivePage(f.TabSheet1); }},
       {"the program shows the Variables tab, the page list focused", false,
-       [](TMainForm& F) { F.PageControl1->SetActivePage(F.TabSheet1); }, false},
+       [](TMainForm& f) { f.PageControl1->SetActivePage(f.TabSheet1); }, false},
       {"key release in the box", false,
-       [](TMainForm& F) { QTest::keyRelease(F.Memo2, Qt::Key_Shift); }},
+       [](TMainForm& f) { QTest::keyRelease(f.Memo2, Qt::Key_Shift); }},
   };
-  return List;
+  return kList;
 }
 
 }  // namespace
@@ -99,26 +99,26 @@ void EditTrackingTest::init() {
 
 void EditTrackingTest::typingFlagsAndMarks_data() {
   QTest::addColumn<QString>("box");
-  for (const char* Box : {"Memo1", "Memo2", "Memo3", "FilenameEdit1", "DirectoryEdit1"})
-    QTest::newRow(Box) << QString::fromLatin1(Box);
+  for (const char* box : {"Memo1", "Memo2", "Memo3", "FilenameEdit1", "DirectoryEdit1"})
+    QTest::newRow(box) << QString::fromLatin1(box);
 }
 
 // Typing into each box marks the project and sets that box's flag alone (the file-name box's
 // is committed at once, so only its text in the store shows it).
 void EditTrackingTest::typingFlagsAndMarks() {
   QFETCH(QString, box);
-  TMainForm& F = *MainForm;
-  QWidget* Widget = F.findChild<QWidget*>(box);
-  QVERIFY(Widget != nullptr);
-  if (box == "Memo1") F.PageControl1->SetActivePage(F.TabSheet1);
-  Widget->setFocus();
-  QTest::keyClicks(Widget, "z");
+  TMainForm& f = *MainForm;
+  QWidget* widget = f.findChild<QWidget*>(box);
+  QVERIFY(widget != nullptr);
+  if (box == "Memo1") f.PageControl1->SetActivePage(f.TabSheet1);
+  widget->setFocus();
+  QTest::keyClicks(widget, "z");
   QVERIFY(Modified);
-  QCOMPARE(F.VarChanged, box == "Memo1");
-  QCOMPARE(F.BuilderChanged, box == "Memo2");
-  QCOMPARE(F.EditorChanged, box == "Memo3");
-  QCOMPARE(F.FileNameChanged, false);
-  QCOMPARE(F.DirectoryChanged, box == "DirectoryEdit1");
+  QCOMPARE(f.VarChanged, box == "Memo1");
+  QCOMPARE(f.BuilderChanged, box == "Memo2");
+  QCOMPARE(f.EditorChanged, box == "Memo3");
+  QCOMPARE(f.FileNameChanged, false);
+  QCOMPARE(f.DirectoryChanged, box == "DirectoryEdit1");
   QCOMPARE(Stored(kFileNamePrefix, "P"), std::string(box == "FilenameEdit1" ? "f.txtz" : "f.txt"));
   QCOMPARE(Stored(kVarPrefix, "V"), std::string("var"));
   QCOMPARE(Stored(kBuilderPrefix, "P"), std::string("old"));
@@ -126,149 +126,149 @@ void EditTrackingTest::typingFlagsAndMarks() {
 
 void EditTrackingTest::commitPoints_data() {
   QTest::addColumn<int>("occasion");
-  for (size_t I = 0; I < Occasions().size(); ++I)
-    QTest::newRow(Occasions()[I].Name) << static_cast<int>(I);
+  for (size_t i = 0; i < Occasions().size(); ++i)
+    QTest::newRow(Occasions()[i].Name) << static_cast<int>(i);
 }
 
 // A Builder edit stays pending until a commit point; the occasions that are none leave it.
 void EditTrackingTest::commitPoints() {
   QFETCH(int, occasion);
-  const TOccasion& Seen = Occasions()[static_cast<size_t>(occasion)];
-  TMainForm& F = *MainForm;
-  if (Seen.InBox) {
-    F.Memo2->setFocus();
-    F.Memo2->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(F.Memo2, "new ");
+  const EditOccasion& seen = Occasions()[static_cast<size_t>(occasion)];
+  TMainForm& f = *MainForm;
+  if (seen.in_box) {
+    f.Memo2->setFocus();
+    f.Memo2->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(f.Memo2, "new ");
   } else {
-    F.ComboBox1->setFocus();
-    F.Memo2->SetText("new old");
+    f.ComboBox1->setFocus();
+    f.Memo2->SetText("new old");
   }
-  QVERIFY(F.BuilderChanged);
+  QVERIFY(f.BuilderChanged);
   QCOMPARE(Stored(kBuilderPrefix, "P"), std::string("old"));
 
-  Seen.Run(F);
-  QCOMPARE(Stored(kBuilderPrefix, "P"), std::string(Seen.Commits ? "new old" : "old"));
-  QCOMPARE(F.BuilderChanged, !Seen.Commits);
+  seen.run(f);
+  QCOMPARE(Stored(kBuilderPrefix, "P"), std::string(seen.commits ? "new old" : "old"));
+  QCOMPARE(f.BuilderChanged, !seen.commits);
 }
 
 void EditTrackingTest::disabledBoxesRecordNothing() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   ResetProject();  // nothing selected: the page boxes are disabled
   PutVariable("V", "");
-  F.FillVariableList();
-  F.ListBox1->SetItemIndex(0);
-  F.ListBox1Click(nullptr);
-  F.Memo1->SetText("pending");
-  QVERIFY(F.VarChanged);
+  f.FillVariableList();
+  f.ListBox1->SetItemIndex(0);
+  f.ListBox1Click(nullptr);
+  f.Memo1->SetText("pending");
+  QVERIFY(f.VarChanged);
   Modified = false;
 
-  F.Memo2->SetText("b");
-  F.Memo3->SetText("e");
+  f.Memo2->SetText("b");
+  f.Memo3->SetText("e");
   QVERIFY(!Modified);
-  QVERIFY(!F.BuilderChanged && !F.EditorChanged);
+  QVERIFY(!f.BuilderChanged && !f.EditorChanged);
   // The disabled file-name box still re-targets the link and commits the other boxes.
-  F.DirectoryEdit1->SetText("/out");
+  f.DirectoryEdit1->SetText("/out");
   Modified = false;
-  F.FilenameEdit1->SetText("a.htm");
+  f.FilenameEdit1->SetText("a.htm");
   QVERIFY(!Modified);
-  QVERIFY(!F.FileNameChanged);
-  QCOMPARE(F.Grlink1->URL, std::string("/out/a.htm"));
+  QVERIFY(!f.FileNameChanged);
+  QCOMPARE(f.Grlink1->URL, std::string("/out/a.htm"));
   QCOMPARE(Stored(kVarPrefix, "V"), std::string("pending"));
   QCOMPARE(Stored(kDirectoryKey), std::string("/out"));
 }
 
 void EditTrackingTest::fileNameCommitsEveryCharacter() {
-  TMainForm& F = *MainForm;
-  F.Memo3->SetText("edited");  // pending, committed with the first character
-  F.FilenameEdit1->setFocus();
-  F.FilenameEdit1->selectAll();
-  QTest::keyClick(F.FilenameEdit1, Qt::Key_A);
+  TMainForm& f = *MainForm;
+  f.Memo3->SetText("edited");  // pending, committed with the first character
+  f.FilenameEdit1->setFocus();
+  f.FilenameEdit1->selectAll();
+  QTest::keyClick(f.FilenameEdit1, Qt::Key_A);
   QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("a"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("edited"));
-  QTest::keyClick(F.FilenameEdit1, Qt::Key_B);
+  QTest::keyClick(f.FilenameEdit1, Qt::Key_B);
   QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("ab"));
-  QVERIFY(!F.FileNameChanged);
+  QVERIFY(!f.FileNameChanged);
 }
 
 void EditTrackingTest::directoryWaitsForACommitPoint() {
-  TMainForm& F = *MainForm;
-  F.DirectoryEdit1->setFocus();
-  QTest::keyClicks(F.DirectoryEdit1, "/d");
-  F.PageControl1->SetActivePage(F.TabSheet1);
-  F.ListBox1->setFocus();  // the directory box's exit commits nothing
-  QVERIFY(F.DirectoryChanged);
+  TMainForm& f = *MainForm;
+  f.DirectoryEdit1->setFocus();
+  QTest::keyClicks(f.DirectoryEdit1, "/d");
+  f.PageControl1->SetActivePage(f.TabSheet1);
+  f.ListBox1->setFocus();  // the directory box's exit commits nothing
+  QVERIFY(f.DirectoryChanged);
   QCOMPARE(Stored(kDirectoryKey), std::string("<none>"));
-  F.Memo1->setFocus();
-  F.ListBox1->setFocus();  // Memo1's exit is a commit point
-  QVERIFY(!F.DirectoryChanged);
+  f.Memo1->setFocus();
+  f.ListBox1->setFocus();  // Memo1's exit is a commit point
+  QVERIFY(!f.DirectoryChanged);
   QCOMPARE(Stored(kDirectoryKey), std::string("/d"));
 }
 
 void EditTrackingTest::directoryCreatesDE1AndKeepsAnEmptyOne() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   QCOMPARE(Stored(kDirectoryKey), std::string("<none>"));
-  F.DirectoryEdit1->SetText("x");
-  F.CheckChange();
-  int32_t Structure = 0;
-  void* Properties = nullptr;
-  QVERIFY(F.DList1->Find(kDirectoryKey, Structure, Properties));
-  QCOMPARE(Structure, kTextStructure);
+  f.DirectoryEdit1->SetText("x");
+  f.CheckChange();
+  int32_t structure = 0;
+  void* properties = nullptr;
+  QVERIFY(f.DList1->Find(kDirectoryKey, structure, properties));
+  QCOMPARE(structure, kTextStructure);
   QCOMPARE(Stored(kDirectoryKey), std::string("x"));
-  F.DirectoryEdit1->SetText("");
-  F.CheckChange();
+  f.DirectoryEdit1->SetText("");
+  f.CheckChange();
   QCOMPARE(Stored(kDirectoryKey), std::string(""));
   // Without a flag a commit writes nothing.
-  AddTextEntry(*F.DList1, kDirectoryKey, "stored");
-  F.CheckChange();
+  AddTextEntry(*f.DList1, kDirectoryKey, CellText("stored"));
+  f.CheckChange();
   QCOMPARE(Stored(kDirectoryKey), std::string("stored"));
 }
 
 void EditTrackingTest::flagWithoutSelectionWaits() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutVariable("W", "w");
-  F.FillVariableList();  // no selection now; Memo1 is still enabled
-  F.Memo1->SetText("typed");
-  QVERIFY(F.VarChanged);
-  F.CheckChange();
-  F.CheckChange();
-  QVERIFY(F.VarChanged);
+  f.FillVariableList();  // no selection now; Memo1 is still enabled
+  f.Memo1->SetText("typed");
+  QVERIFY(f.VarChanged);
+  f.CheckChange();
+  f.CheckChange();
+  QVERIFY(f.VarChanged);
   QCOMPARE(Stored(kVarPrefix, "V"), std::string("var"));
-  F.ListBox1->SetItemIndex(1);  // W, selected by the program without loading
-  F.CheckChange();
-  QVERIFY(!F.VarChanged);
+  f.ListBox1->SetItemIndex(1);  // W, selected by the program without loading
+  f.CheckChange();
+  QVERIFY(!f.VarChanged);
   QCOMPARE(Stored(kVarPrefix, "W"), std::string("typed"));
   QCOMPARE(Stored(kVarPrefix, "V"), std::string("var"));
 }
 
 void EditTrackingTest::missingKeyDropsTheChange() {
-  TMainForm& F = *MainForm;
-  F.DList1->Delete(ProjectKey(kEditorPrefix, "P"));
-  F.Memo3->SetText("lost");
-  QVERIFY(F.EditorChanged);
-  F.CheckChange();
-  QVERIFY(!F.EditorChanged);
+  TMainForm& f = *MainForm;
+  f.DList1->Delete(ProjectKey(kEditorPrefix, "P"));
+  f.Memo3->SetText("lost");
+  QVERIFY(f.EditorChanged);
+  f.CheckChange();
+  QVERIFY(!f.EditorChanged);
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("<none>"));
-  int32_t Structure = 0;
-  void* Properties = nullptr;
-  QVERIFY(!F.DList1->Find(ProjectKey(kEditorPrefix, "P"), Structure, Properties));
+  int32_t structure = 0;
+  void* properties = nullptr;
+  QVERIFY(!f.DList1->Find(ProjectKey(kEditorPrefix, "P"), structure, properties));
 }
 
 // Entries of another Structure (only a foreign file holds them) have no text cell: a commit
 // clears the flag and writes nothing through them, "DE1" included.
 void EditTrackingTest::entriesWithoutCellAreSkipped() {
-  TMainForm& F = *MainForm;
-  F.DList1->Add(ProjectKey(kBuilderPrefix, "P"), 7, nullptr);
-  F.DList1->Add(kDirectoryKey, 7, nullptr);
-  F.Memo2->SetText("b");
-  F.DirectoryEdit1->SetText("/d");
-  F.CheckChange();
-  QVERIFY(!F.BuilderChanged && !F.DirectoryChanged);
-  for (std::string Key : {ProjectKey(kBuilderPrefix, "P"), std::string(kDirectoryKey)}) {
-    int32_t Structure = 0;
-    void* Properties = nullptr;
-    QVERIFY(F.DList1->Find(Key, Structure, Properties));
-    QCOMPARE(Structure, 7);
-    QVERIFY(Properties == nullptr);
+  TMainForm& f = *MainForm;
+  f.DList1->Add(ProjectKey(kBuilderPrefix, "P"), 7, nullptr);
+  f.DList1->Add(kDirectoryKey, 7, nullptr);
+  f.Memo2->SetText("b");
+  f.DirectoryEdit1->SetText("/d");
+  f.CheckChange();
+  QVERIFY(!f.BuilderChanged && !f.DirectoryChanged);
+  for (const std::string& key : {ProjectKey(kBuilderPrefix, "P"), std::string(kDirectoryKey)}) {
+    int32_t structure = 0;
+    void* properties = nullptr;
+    QVERIFY(f.DList1->Find(key, structure, properties));
+    QCOMPARE(structure, 7);
+    QVERIFY(properties == nullptr);
   }
 }
 
@@ -276,12 +276,24 @@ void EditTrackingTest::linkFollowsBothBoxes_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("dir");
   QTest::addColumn<QString>("url");
-  QTest::newRow("joined") << "index.htm" << "/out" << "/out/index.htm";
-  QTest::newRow("dir with separator") << "index.htm" << "/out/" << "/out/index.htm";
-  QTest::newRow("absolute name") << "/elsewhere/index.htm" << "/out" << "/elsewhere/index.htm";
-  QTest::newRow("no directory") << "index.htm" << "" << "index.htm";
-  QTest::newRow("drive part") << "D:\\x.htm" << "/out" << "D:\\x.htm";
-  QTest::newRow("no file name") << "" << "/out" << "/out/";
+  QTest::newRow("joined") << "index.htm"
+                          << "/out"
+                          << "/out/index.htm";
+  QTest::newRow("dir with separator") << "index.htm"
+                                      << "/out/"
+                                      << "/out/index.htm";
+  QTest::newRow("absolute name") << "/elsewhere/index.htm"
+                                 << "/out"
+                                 << "/elsewhere/index.htm";
+  QTest::newRow("no directory") << "index.htm"
+                                << ""
+                                << "index.htm";
+  QTest::newRow("drive part") << "D:\\x.htm"
+                              << "/out"
+                              << "D:\\x.htm";
+  QTest::newRow("no file name") << ""
+                                << "/out"
+                                << "/out/";
 }
 
 // Set by the file-name box or by the directory box, the link is MakeFilePath of both texts.
@@ -289,14 +301,14 @@ void EditTrackingTest::linkFollowsBothBoxes() {
   QFETCH(QString, file);
   QFETCH(QString, dir);
   QFETCH(QString, url);
-  TMainForm& F = *MainForm;
-  F.DirectoryEdit1->SetText("/elsewhere");
-  F.FilenameEdit1->SetText(file.toStdString());
-  F.DirectoryEdit1->SetText(dir.toStdString());
-  QCOMPARE(QString::fromStdString(F.Grlink1->URL), url);
-  F.FilenameEdit1->SetText("other");
-  F.FilenameEdit1->SetText(file.toStdString());
-  QCOMPARE(QString::fromStdString(F.Grlink1->URL), url);
+  TMainForm& f = *MainForm;
+  f.DirectoryEdit1->SetText("/elsewhere");
+  f.FilenameEdit1->SetText(file.toStdString());
+  f.DirectoryEdit1->SetText(dir.toStdString());
+  QCOMPARE(QString::fromStdString(f.Grlink1->URL), url);
+  f.FilenameEdit1->SetText("other");
+  f.FilenameEdit1->SetText(file.toStdString());
+  QCOMPARE(QString::fromStdString(f.Grlink1->URL), url);
 }
 
 QTEST_MAIN(EditTrackingTest)

@@ -5,6 +5,8 @@
 // cannot be read.
 #include <sys/stat.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,8 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "directory_edit.h"
 #include "dlist.h"
@@ -34,21 +34,21 @@ namespace {
 
 using namespace workbench_test;
 
-QByteArray ReadAll(const QString& Path) {
-  QFile File(Path);
-  if (!File.open(QIODevice::ReadOnly)) return "<missing>";
-  return File.readAll();
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
 }
 
-void WriteAll(const QString& Path, const QByteArray& Bytes) {
-  QDir().mkpath(QFileInfo(Path).absolutePath());
-  QFile File(Path);
-  QVERIFY(File.open(QIODevice::WriteOnly));
-  File.write(Bytes);
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
 }
 
-std::string Bytes(const QString& Text) { return Text.toStdString(); }
-std::string Bytes(const QByteArray& Data) { return Data.toStdString(); }
+std::string Bytes(const QString& text) { return text.toStdString(); }
+std::string Bytes(const QByteArray& data) { return data.toStdString(); }
 
 }  // namespace
 
@@ -87,26 +87,26 @@ class ExportTest : public QObject {
   void importReadsOnlyRegularFiles();
 
  private:
-  QString Path(const QString& Name) const { return FDir->filePath(Name); }
-  void SetDirectory(const std::string& Dir) { AddTextEntry(*F->DList1, kDirectoryKey, Dir); }
+  QString Path(const QString& name) const { return dir_->filePath(name); }
+  void SetDirectory(const std::string& dir) { AddTextEntry(*f_->DList1, kDirectoryKey, CellText(dir)); }
 
-  TMainForm* F = nullptr;
-  std::unique_ptr<QTemporaryDir> FDir;
+  TMainForm* f_ = nullptr;
+  std::unique_ptr<QTemporaryDir> dir_;
 };
 
 void ExportTest::initTestCase() {
   ShowForms();
-  F = MainForm;
+  f_ = MainForm;
 }
 
 void ExportTest::cleanupTestCase() {
   DestroyForms();
-  F = nullptr;
+  f_ = nullptr;
 }
 
 void ExportTest::init() {
-  FDir = std::make_unique<QTemporaryDir>();
-  QVERIFY(FDir->isValid());
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
   ResetProject();
 }
 
@@ -120,11 +120,14 @@ void ExportTest::exportAllFileBytes_data() {
   QTest::newRow("no trailing break") << "p.txt" << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n");
   QTest::newRow("lone LF") << "p.txt" << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n");
   QTest::newRow("lone CR") << "p.txt" << QByteArray("a\rb\r") << QByteArray("a\r\nb\r\n");
-  QTest::newRow("LF CR is two breaks") << "p.txt" << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb\r\n");
+  QTest::newRow("LF CR is two breaks")
+      << "p.txt" << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb\r\n");
   QTest::newRow("character 0 ends the text")
       << "p.txt" << QByteArray("a\nb\0c\n", 6) << QByteArray("a\r\nb\r\n");
-  QTest::newRow("bytes as stored") << "p.txt" << QByteArray("\xE9\xFF\t x") << QByteArray("\xE9\xFF\t x\r\n");
-  QTest::newRow("rtf name, still plain lines") << "p.RTF" << QByteArray("{a}\nb") << QByteArray("{a}\r\nb\r\n");
+  QTest::newRow("bytes as stored")
+      << "p.txt" << QByteArray("\xE9\xFF\t x") << QByteArray("\xE9\xFF\t x\r\n");
+  QTest::newRow("rtf name, still plain lines")
+      << "p.RTF" << QByteArray("{a}\nb") << QByteArray("{a}\r\nb\r\n");
 }
 
 void ExportTest::exportAllFileBytes() {
@@ -132,16 +135,16 @@ void ExportTest::exportAllFileBytes() {
   QFETCH(QByteArray, editor);
   QFETCH(QByteArray, written);
   PutPage("P", "", Bytes(editor), Bytes(fileName));
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   WriteAll(Path(fileName), "an older, longer file that is overwritten");
   ShowStore();
 
-  TModalScript Script;
-  Script.Then(Answer("Yes"));
-  F->ExportAll1Click(F->ExportAll1);
-  QCOMPARE(Script.Pending(), 0);
+  ModalScript script;
+  script.Then(Answer("Yes"));
+  f_->ExportAll1Click(f_->ExportAll1);
+  QCOMPARE(script.Pending(), 0);
   QCOMPARE(ReadAll(Path(fileName)), written);
-  QCOMPARE(F->ListMode, uint8_t{lmExport});
+  QCOMPARE(f_->ListMode, uint8_t{lmExport});
   QVERIFY(ExportList == nullptr);
   QVERIFY(!Modified);
 }
@@ -158,17 +161,17 @@ void ExportTest::exportAllAsksFirst() {
   QFETCH(QString, answer);
   QFETCH(bool, exported);
   PutPage("P", "", "text", "p.txt");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then(Answer(answer, &Seen));
-  F->ExportAll1Click(F->ExportAll1);
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen.Caption, QString("Confirm"));
-  QCOMPARE(Seen.Text, QString("Do You want to export all pages?"));
-  QCOMPARE(Seen.DefaultButton, QString("Yes"));
+  BoxSeen seen;
+  ModalScript script;
+  script.Then(Answer(answer, &seen));
+  f_->ExportAll1Click(f_->ExportAll1);
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen.Caption, QString("Confirm"));
+  QCOMPARE(seen.Text, QString("Do You want to export all pages?"));
+  QCOMPARE(seen.default_button, QString("Yes"));
   QCOMPARE(QFile::exists(Path("p.txt")), exported);
 }
 
@@ -188,50 +191,50 @@ void ExportTest::exportAllUnwritablePage() {
   PutPage("A", "", "first", "a.txt");
   PutPage("B", "", "second", "missing/b.txt");
   PutPage("C", "", "third", "c.txt");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then(Answer("Yes")).Then(Answer(answer, &Seen));
-  F->ExportAll1Click(F->ExportAll1);
-  QCOMPARE(Script.Pending(), 0);
+  BoxSeen seen;
+  ModalScript script;
+  script.Then(Answer("Yes")).Then(Answer(answer, &seen));
+  f_->ExportAll1Click(f_->ExportAll1);
+  QCOMPARE(script.Pending(), 0);
   QCOMPARE(ReadAll(Path("a.txt")), QByteArray("first\r\n"));
-  QCOMPARE(Seen.Caption, QString("Error"));
-  QCOMPARE(Seen.Text, "Error writing file " + FDir->path() + "/missing/b.txt");
-  QCOMPARE(Seen.DefaultButton, QString());
+  QCOMPARE(seen.Caption, QString("Error"));
+  QCOMPARE(seen.Text, "Error writing file " + dir_->path() + "/missing/b.txt");
+  QCOMPARE(seen.default_button, QString());
   QCOMPARE(QFile::exists(Path("c.txt")), thirdWritten);
   if (thirdWritten) QCOMPARE(ReadAll(Path("c.txt")), QByteArray("third\r\n"));
-  QCOMPARE(F->ListMode, listMode);
+  QCOMPARE(f_->ListMode, listMode);
   QVERIFY(ExportList == nullptr);
 }
 
 // An absolute file name or one with a drive part ignores the directory; a page without a file
 // name fails as a path that names the directory itself.
 void ExportTest::exportAllPathRules() {
-  const std::string Elsewhere = Bytes(FDir->path()) + "/elsewhere";
-  QVERIFY(QDir().mkpath(QString::fromStdString(Elsewhere)));
+  const std::string elsewhere = Bytes(dir_->path()) + "/elsewhere";
+  QVERIFY(QDir().mkpath(QString::fromStdString(elsewhere)));
   // "X:" makes a drive part: the name is used as it is, relative to the current directory.
-  const QString Current = QDir::currentPath();
-  QVERIFY(QDir::setCurrent(QString::fromStdString(Elsewhere)));
+  const QString current = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(QString::fromStdString(elsewhere)));
   PutPage("DRIVE", "", "d", "X:d.txt");
   PutPage("NONAME", "", "n", "");
   PutPage("PLAIN", "", "p", "\\p.txt");
-  PutPage("ABSOLUTE", "", "a", Elsewhere + "/a.txt");
-  SetDirectory(Bytes(FDir->path()) + "/out");
+  PutPage("ABSOLUTE", "", "a", elsewhere + "/a.txt");
+  SetDirectory(Bytes(dir_->path()) + "/out");
   QVERIFY(QDir().mkpath(Path("out")));
   ShowStore();
 
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then(Answer("Yes")).Then(Answer("Ignore", &Seen));
-  F->ExportAll1Click(F->ExportAll1);
-  QCOMPARE(Script.Pending(), 0);
-  QVERIFY(QDir::setCurrent(Current));
-  QCOMPARE(ReadAll(QString::fromStdString(Elsewhere) + "/X:d.txt"), QByteArray("d\r\n"));
-  QCOMPARE(Seen.Text, "Error writing file " + FDir->path() + "/out/");
+  BoxSeen seen;
+  ModalScript script;
+  script.Then(Answer("Yes")).Then(Answer("Ignore", &seen));
+  f_->ExportAll1Click(f_->ExportAll1);
+  QCOMPARE(script.Pending(), 0);
+  QVERIFY(QDir::setCurrent(current));
+  QCOMPARE(ReadAll(QString::fromStdString(elsewhere) + "/X:d.txt"), QByteArray("d\r\n"));
+  QCOMPARE(seen.Text, "Error writing file " + dir_->path() + "/out/");
   QCOMPARE(ReadAll(Path("out/p.txt")), QByteArray("p\r\n"));
-  QCOMPARE(ReadAll(QString::fromStdString(Elsewhere) + "/a.txt"), QByteArray("a\r\n"));
+  QCOMPARE(ReadAll(QString::fromStdString(elsewhere) + "/a.txt"), QByteArray("a\r\n"));
 }
 
 // A write that fails part-way (a file-size limit) leaves the previous export whole and no
@@ -239,45 +242,45 @@ void ExportTest::exportAllPathRules() {
 void ExportTest::exportAllFailureKeepsThePreviousFile() {
   WriteAll(Path("big.txt"), "previous export");
   PutPage("BIG", "", std::string(100000, 'x'), "big.txt");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  struct rlimit Old;
-  QCOMPARE(getrlimit(RLIMIT_FSIZE, &Old), 0);
-  struct rlimit Small = Old;
-  Small.rlim_cur = 50000;
-  QCOMPARE(setrlimit(RLIMIT_FSIZE, &Small), 0);
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then(Answer("Yes")).Then(Answer("Cancel", &Seen));
-  F->ExportAll1Click(F->ExportAll1);
-  setrlimit(RLIMIT_FSIZE, &Old);
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen.Text, "Error writing file " + Path("big.txt"));
+  struct rlimit old;
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 50000;
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+  BoxSeen seen;
+  ModalScript script;
+  script.Then(Answer("Yes")).Then(Answer("Cancel", &seen));
+  f_->ExportAll1Click(f_->ExportAll1);
+  setrlimit(RLIMIT_FSIZE, &old);
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen.Text, "Error writing file " + Path("big.txt"));
   QCOMPARE(ReadAll(Path("big.txt")), QByteArray("previous export"));
-  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
 }
 
 void ExportTest::buildAndExportAllWritesTheBuiltTexts() {
   PutPage("P", "x=%V%\n", "old editor text", "p.txt");
   PutVariable("V", "1");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then(Answer("Yes", &Seen));
-  F->BuildandExportAll1Click(F->BuildandExportAll1);
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen.Text, QString("Do You want to build and export all pages?"));
-  QCOMPARE(Seen.DefaultButton, QString("Yes"));
+  BoxSeen seen;
+  ModalScript script;
+  script.Then(Answer("Yes", &seen));
+  f_->BuildandExportAll1Click(f_->BuildandExportAll1);
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen.Text, QString("Do You want to build and export all pages?"));
+  QCOMPARE(seen.default_button, QString("Yes"));
   QCOMPARE(ReadAll(Path("p.txt")), QByteArray("x=1\r\n"));
 
-  TModalScript Refusal;
-  Refusal.Then(Answer("No"));
+  ModalScript refusal;
+  refusal.Then(Answer("No"));
   QVERIFY(QFile::remove(Path("p.txt")));
-  F->BuildandExportAll1Click(F->BuildandExportAll1);
-  QCOMPARE(Refusal.Pending(), 0);
+  f_->BuildandExportAll1Click(f_->BuildandExportAll1);
+  QCOMPARE(refusal.Pending(), 0);
   QVERIFY(!QFile::exists(Path("p.txt")));
 }
 
@@ -297,18 +300,18 @@ void ExportTest::exportPageFileForm_data() {
 void ExportTest::exportPageFileForm() {
   QFETCH(QString, fileName);
   QFETCH(bool, rtf);
-  const std::string Text = "line one\r\n{two} \\ caf\xC3\xA9\r\nthree";
-  PutPage("P", "", Text, Bytes(fileName));
-  SetDirectory(Bytes(FDir->path()));
+  const std::string text = "line one\r\n{two} \\ caf\xC3\xA9\r\nthree";
+  PutPage("P", "", text, Bytes(fileName));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  F->SavePage1Click(F->SavePage1);
-  const QByteArray Written = ReadAll(Path(fileName));
+  f_->SavePage1Click(f_->SavePage1);
+  const QByteArray written = ReadAll(Path(fileName));
   if (rtf) {
-    QVERIFY2(Written.startsWith("{\\rtf1"), Written.constData());
-    QCOMPARE(RtfToText(Bytes(Written)), std::string("line one\n{two} \\ caf\xC3\xA9\nthree"));
+    QVERIFY2(written.startsWith("{\\rtf1"), written.constData());
+    QCOMPARE(RtfToText(Bytes(written)), std::string("line one\n{two} \\ caf\xC3\xA9\nthree"));
   } else {
-    QCOMPARE(Bytes(Written), Text);
+    QCOMPARE(Bytes(written), text);
   }
   QVERIFY(!Modified);
 }
@@ -316,43 +319,45 @@ void ExportTest::exportPageFileForm() {
 // unrtf --text shows the document's text in Latin-1, after a header that ends in a line of
 // dashes.
 void ExportTest::exportPageRtfReadsInUnrtf() {
-  const QString Unrtf = QStandardPaths::findExecutable("unrtf");
-  if (Unrtf.isEmpty()) QSKIP("unrtf is not installed");
+  const QString unrtf = QStandardPaths::findExecutable("unrtf");
+  if (unrtf.isEmpty()) QSKIP("unrtf is not installed");
   PutPage("P", "", "", "page.rtf");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
-  F->Memo3->SetText("Hello, {World}!\nback\\slash caf\xC3\xA9 \xC3\xBC" "ber\n\nlast line");
-  F->SavePage1Click(F->SavePage1);
+  f_->Memo3->SetText(
+      "Hello, {World}!\nback\\slash caf\xC3\xA9 \xC3\xBC"
+      "ber\n\nlast line");
+  f_->SavePage1Click(f_->SavePage1);
 
-  QProcess Process;
-  Process.start(Unrtf, {"--text", Path("page.rtf")});
-  QVERIFY(Process.waitForFinished(30000));
-  QCOMPARE(Process.exitCode(), 0);
-  const QString Output = QString::fromLatin1(Process.readAllStandardOutput());
-  const qsizetype Dashes = Output.indexOf("-----------------\n");
-  QVERIFY2(Dashes >= 0, qPrintable(Output));
-  const QString Shown = Output.mid(Output.indexOf('\n', Dashes) + 1);
-  QCOMPARE(Shown.trimmed(),
-           QString::fromUtf8("Hello, {World}!\nback\\slash caf\xC3\xA9 \xC3\xBC" "ber\n\nlast line"));
+  QProcess process;
+  process.start(unrtf, {"--text", Path("page.rtf")});
+  QVERIFY(process.waitForFinished(30000));
+  QCOMPARE(process.exitCode(), 0);
+  const QString output = QString::fromLatin1(process.readAllStandardOutput());
+  const qsizetype dashes = output.indexOf("-----------------\n");
+  QVERIFY2(dashes >= 0, qPrintable(output));
+  const QString shown = output.mid(output.indexOf('\n', dashes) + 1);
+  QCOMPARE(shown.trimmed(), QString::fromUtf8("Hello, {World}!\nback\\slash caf\xC3\xA9 \xC3\xBC"
+                                              "ber\n\nlast line"));
 }
 
 // A file that cannot be created: an error box naming it; the store, the boxes and the modified
 // mark as they were; an existing file of that name untouched.
 void ExportTest::exportPageWriteFailure() {
   PutPage("P", "", "stored", "missing/page.txt");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then(Answer("OK", &Seen));
-  F->SavePage1Click(F->SavePage1);
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen.Caption, QString("Error"));
-  QCOMPARE(Seen.Text,
-           "Cannot create file " + FDir->path() + "/missing/page.txt: No such file or directory");
+  BoxSeen seen;
+  ModalScript script;
+  script.Then(Answer("OK", &seen));
+  f_->SavePage1Click(f_->SavePage1);
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen.Caption, QString("Error"));
+  QCOMPARE(seen.Text,
+           "Cannot create file " + dir_->path() + "/missing/page.txt: No such file or directory");
   QVERIFY(!QDir(Path("missing")).exists());
-  QCOMPARE(F->Memo3->Text(), std::string("stored"));
+  QCOMPARE(f_->Memo3->Text(), std::string("stored"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("stored"));
   QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("missing/page.txt"));
   QVERIFY(!Modified);
@@ -372,109 +377,122 @@ void ExportTest::exportsWriteThroughLinks() {
   WriteAll(Path("real/a.txt"), "old a");
   QVERIFY(QFile::link("real/a.txt", Path("a.txt")));
   WriteAll(Path("b.txt"), "old b");
-  QVERIFY(::link(Path("b.txt").toLocal8Bit().constData(), Path("b2.txt").toLocal8Bit().constData()) == 0);
+  QVERIFY(::link(Path("b.txt").toLocal8Bit().constData(),
+                 Path("b2.txt").toLocal8Bit().constData()) == 0);
   PutPage("A", "", "new a", "a.txt");
   PutPage("B", "", "new b", "b.txt");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  const QByteArray Tail = exportAll ? "\r\n" : "";
+  const QByteArray tail = exportAll ? "\r\n" : "";
   if (exportAll) {
-    TModalScript Script;
-    Script.Then(Answer("Yes"));
-    F->ExportAll1Click(F->ExportAll1);
-    QCOMPARE(Script.Pending(), 0);
+    ModalScript script;
+    script.Then(Answer("Yes"));
+    f_->ExportAll1Click(f_->ExportAll1);
+    QCOMPARE(script.Pending(), 0);
   } else {
-    for (int Page : {0, 1}) {
-      F->ComboBox1->SetItemIndex(Page);
-      F->ComboBox1Click(F->ComboBox1);
-      F->SavePage1Click(F->SavePage1);
+    for (int page : {0, 1}) {
+      f_->ComboBox1->SetItemIndex(page);
+      f_->ComboBox1Click(f_->ComboBox1);
+      f_->SavePage1Click(f_->SavePage1);
     }
   }
-  QCOMPARE(ReadAll(Path("real/a.txt")), "new a" + Tail);
+  QCOMPARE(ReadAll(Path("real/a.txt")), "new a" + tail);
   QVERIFY(QFileInfo(Path("a.txt")).isSymLink());
-  QCOMPARE(ReadAll(Path("b.txt")), "new b" + Tail);
-  QCOMPARE(ReadAll(Path("b2.txt")), "new b" + Tail);
-  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+  QCOMPARE(ReadAll(Path("b.txt")), "new b" + tail);
+  QCOMPARE(ReadAll(Path("b2.txt")), "new b" + tail);
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
 }
 
 // --- Import ------------------------------------------------------------------------------------
 
 void ExportTest::importTable_data() {
-  QTest::addColumn<QString>("dir");      // the directory box, under the temporary folder
-  QTest::addColumn<QString>("chosen");   // the file chosen, under the temporary folder
-  QTest::addColumn<QString>("fileName"); // the page's file name; "@" stands for the folder
-  QTest::newRow("directory without separator") << "/out" << "/out/index.htm" << "index.htm";
-  QTest::newRow("directory with separator") << "/out/" << "/out/index.htm" << "index.htm";
-  QTest::newRow("file in a subfolder") << "/out" << "/out/sub/a.htm" << "sub/a.htm";
-  QTest::newRow("letter case differs: names compare case-sensitively")
-      << "/OUT" << "/out/sub/a.htm" << "@/out/sub/a.htm";
-  QTest::newRow("directory is a leading part of the folder's name")
-      << "/out" << "/outside/a.htm" << "@/outside/a.htm";
-  QTest::newRow("file above the directory") << "/out/pages" << "/out/index.htm" << "@/out/index.htm";
-  QTest::newRow("no directory") << "" << "/a.htm" << "@/a.htm";
+  QTest::addColumn<QString>("dir");       // the directory box, under the temporary folder
+  QTest::addColumn<QString>("chosen");    // the file chosen, under the temporary folder
+  QTest::addColumn<QString>("fileName");  // the page's file name; "@" stands for the folder
+  QTest::newRow("directory without separator") << "/out"
+                                               << "/out/index.htm"
+                                               << "index.htm";
+  QTest::newRow("directory with separator") << "/out/"
+                                            << "/out/index.htm"
+                                            << "index.htm";
+  QTest::newRow("file in a subfolder") << "/out"
+                                       << "/out/sub/a.htm"
+                                       << "sub/a.htm";
+  QTest::newRow("letter case differs: names compare case-sensitively") << "/OUT"
+                                                                       << "/out/sub/a.htm"
+                                                                       << "@/out/sub/a.htm";
+  QTest::newRow("directory is a leading part of the folder's name") << "/out"
+                                                                    << "/outside/a.htm"
+                                                                    << "@/outside/a.htm";
+  QTest::newRow("file above the directory") << "/out/pages"
+                                            << "/out/index.htm"
+                                            << "@/out/index.htm";
+  QTest::newRow("no directory") << ""
+                                << "/a.htm"
+                                << "@/a.htm";
 }
 
 void ExportTest::importTable() {
   QFETCH(QString, dir);
   QFETCH(QString, chosen);
   QFETCH(QString, fileName);
-  const QString Root = FDir->path();
-  const QString File = Root + chosen;
-  WriteAll(File, "imported " + chosen.toUtf8() + "\r\nsecond line");
+  const QString root = dir_->path();
+  const QString file = root + chosen;
+  WriteAll(file, "imported " + chosen.toUtf8() + "\r\nsecond line");
   PutPage("P", "", "old editor text", "");
-  if (!dir.isEmpty()) SetDirectory(Bytes(Root + dir));
+  if (!dir.isEmpty()) SetDirectory(Bytes(root + dir));
   ShowStore();
 
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then(Choose(File)).Then(Answer("Yes", &Seen));
-  F->FilenameEdit1->Browse();
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen.Caption, QString("Confirm"));
-  QCOMPARE(Seen.Text, QString("Do You want to import the text?"));
+  BoxSeen seen;
+  ModalScript script;
+  script.Then(Choose(file)).Then(Answer("Yes", &seen));
+  f_->FilenameEdit1->Browse();
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen.Caption, QString("Confirm"));
+  QCOMPARE(seen.Text, QString("Do You want to import the text?"));
 
-  const std::string Expected = Bytes(fileName.replace("@", Root));
-  QCOMPARE(F->FilenameEdit1->Text(), Expected);
-  QCOMPARE(F->PageControl1->ActivePage(), F->TabSheet3);
-  const std::string Loaded = Bytes("imported " + chosen.toUtf8() + "\r\nsecond line");
-  QCOMPARE(F->Memo3->Text(), Loaded);
+  const std::string expected = Bytes(fileName.replace("@", root));
+  QCOMPARE(f_->FilenameEdit1->Text(), expected);
+  QCOMPARE(f_->PageControl1->ActivePage(), f_->TabSheet3);
+  const std::string loaded = Bytes("imported " + chosen.toUtf8() + "\r\nsecond line");
+  QCOMPARE(f_->Memo3->Text(), loaded);
   // The name's change commits both into the page.
-  QCOMPARE(Stored(kFileNamePrefix, "P"), Expected);
-  QCOMPARE(Stored(kEditorPrefix, "P"), Loaded);
+  QCOMPARE(Stored(kFileNamePrefix, "P"), expected);
+  QCOMPARE(Stored(kEditorPrefix, "P"), loaded);
   QVERIFY(Modified);
   // The page is exported to the file it came from, and the link points there.
-  QCOMPARE(F->Grlink1->URL, Bytes(File));
+  QCOMPARE(f_->Grlink1->URL, Bytes(file));
 }
 
 void ExportTest::importAnsweredNo() {
   WriteAll(Path("a.htm"), "file text");
   PutPage("P", "", "editor text", "old.htm");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  TModalScript Script;
-  Script.Then(Choose(Path("a.htm"))).Then(Answer("No"));
-  F->FilenameEdit1->Browse();
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(F->FilenameEdit1->Text(), std::string("a.htm"));
+  ModalScript script;
+  script.Then(Choose(Path("a.htm"))).Then(Answer("No"));
+  f_->FilenameEdit1->Browse();
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(f_->FilenameEdit1->Text(), std::string("a.htm"));
   QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("a.htm"));
-  QCOMPARE(F->Memo3->Text(), std::string("editor text"));
+  QCOMPARE(f_->Memo3->Text(), std::string("editor text"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("editor text"));
-  QCOMPARE(F->PageControl1->ActivePage(), F->TabSheet2);
+  QCOMPARE(f_->PageControl1->ActivePage(), f_->TabSheet2);
 }
 
 void ExportTest::importCancelled() {
   PutPage("P", "", "editor text", "old.htm");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  TModalScript Script;
-  Script.Then(Choose(QString()));
-  F->FilenameEdit1->Browse();
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(F->FilenameEdit1->Text(), std::string("old.htm"));
-  QCOMPARE(F->Memo3->Text(), std::string("editor text"));
+  ModalScript script;
+  script.Then(Choose(QString()));
+  f_->FilenameEdit1->Browse();
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(f_->FilenameEdit1->Text(), std::string("old.htm"));
+  QCOMPARE(f_->Memo3->Text(), std::string("editor text"));
   QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("old.htm"));
   QVERIFY(!Modified);
 }
@@ -482,14 +500,14 @@ void ExportTest::importCancelled() {
 void ExportTest::importRtfFile() {
   WriteAll(Path("doc.Rtf"), QByteArray::fromStdString(TextToRtf("first\n{second} caf\xC3\xA9")));
   PutPage("P", "", "", "");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  TModalScript Script;
-  Script.Then(Choose(Path("doc.Rtf"))).Then(Answer("Yes"));
-  F->FilenameEdit1->Browse();
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(F->Memo3->Text(), std::string("first\n{second} caf\xC3\xA9"));
+  ModalScript script;
+  script.Then(Choose(Path("doc.Rtf"))).Then(Answer("Yes"));
+  f_->FilenameEdit1->Browse();
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(f_->Memo3->Text(), std::string("first\n{second} caf\xC3\xA9"));
 }
 
 // The chosen file disappears before it is read: the error box names it, and the Editor text and
@@ -497,23 +515,23 @@ void ExportTest::importRtfFile() {
 void ExportTest::importUnreadableFile() {
   WriteAll(Path("gone.htm"), "never read");
   PutPage("P", "", "editor text", "old.htm");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then(Choose(Path("gone.htm")))
-      .Then([this](QWidget* Modal) {
+  BoxSeen seen;
+  ModalScript script;
+  script.Then(Choose(Path("gone.htm")))
+      .Then([this](QWidget* modal) {
         QVERIFY(QFile::remove(Path("gone.htm")));
-        Answer("Yes")(Modal);
+        Answer("Yes")(modal);
       })
-      .Then(Answer("OK", &Seen));
-  F->FilenameEdit1->Browse();
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen.Caption, QString("Error"));
-  QCOMPARE(Seen.Text, "Cannot open file " + Path("gone.htm"));
-  QCOMPARE(F->Memo3->Text(), std::string("editor text"));
-  QCOMPARE(F->FilenameEdit1->Text(), std::string("old.htm"));
+      .Then(Answer("OK", &seen));
+  f_->FilenameEdit1->Browse();
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen.Caption, QString("Error"));
+  QCOMPARE(seen.Text, "Cannot open file " + Path("gone.htm"));
+  QCOMPARE(f_->Memo3->Text(), std::string("editor text"));
+  QCOMPARE(f_->FilenameEdit1->Text(), std::string("old.htm"));
   QCOMPARE(Stored(kFileNamePrefix, "P"), std::string("old.htm"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("editor text"));
   QVERIFY(!Modified);
@@ -522,8 +540,10 @@ void ExportTest::importUnreadableFile() {
 void ExportTest::importReadsOnlyRegularFiles_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("FIFO") << "FIFO" << "it is a pipe";
-  QTest::newRow("/dev/zero") << "/dev/zero" << "it is a device";
+  QTest::newRow("FIFO") << "FIFO"
+                        << "it is a pipe";
+  QTest::newRow("/dev/zero") << "/dev/zero"
+                             << "it is a device";
 }
 
 // A pipe or a device is refused before anything is read (a pipe without a writer would block
@@ -531,24 +551,24 @@ void ExportTest::importReadsOnlyRegularFiles_data() {
 void ExportTest::importReadsOnlyRegularFiles() {
   QFETCH(QString, kind);
   QFETCH(QString, reason);
-  QString File = kind;
+  QString file = kind;
   if (kind == "FIFO") {
-    File = Path("pipe.htm");
-    QCOMPARE(mkfifo(File.toUtf8().constData(), 0600), 0);
+    file = Path("pipe.htm");
+    QCOMPARE(mkfifo(file.toUtf8().constData(), 0600), 0);
   }
   PutPage("P", "", "editor text", "old.htm");
-  SetDirectory(Bytes(FDir->path()));
+  SetDirectory(Bytes(dir_->path()));
   ShowStore();
 
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then(Choose(File)).Then(Answer("Yes")).Then(Answer("OK", &Seen));
-  F->FilenameEdit1->Browse();
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen.Caption, QString("Error"));
-  QCOMPARE(Seen.Text, "Cannot open file " + File + ": " + reason);
-  QCOMPARE(F->Memo3->Text(), std::string("editor text"));
-  QCOMPARE(F->FilenameEdit1->Text(), std::string("old.htm"));
+  BoxSeen seen;
+  ModalScript script;
+  script.Then(Choose(file)).Then(Answer("Yes")).Then(Answer("OK", &seen));
+  f_->FilenameEdit1->Browse();
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen.Caption, QString("Error"));
+  QCOMPARE(seen.Text, "Cannot open file " + file + ": " + reason);
+  QCOMPARE(f_->Memo3->Text(), std::string("editor text"));
+  QCOMPARE(f_->FilenameEdit1->Text(), std::string("old.htm"));
   QCOMPARE(Stored(kEditorPrefix, "P"), std::string("editor text"));
   QVERIFY(!Modified);
 }

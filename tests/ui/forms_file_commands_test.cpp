@@ -5,14 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <unistd.h>
 #include <QDir>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 #include <memory>
-#include <unistd.h>
 
 #include "directory_edit.h"
 #include "filename_edit.h"
@@ -24,34 +24,41 @@ using namespace workbench_test;
 
 namespace {
 
-QByteArray ReadAll(const QString& Path) {
-  QFile File(Path);
-  if (!File.open(QIODevice::ReadOnly)) return "<missing>";
-  return File.readAll();
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
 }
 
-void WriteAll(const QString& Path, const QByteArray& Bytes) {
-  QFile File(Path);
-  QVERIFY(File.open(QIODevice::WriteOnly));
-  File.write(Bytes);
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
 }
 
 // The 38 bytes of a project whose "DE1" is empty and which holds the variable A = "hi".
-const QByteArray kExampleFile("\x01\x00\x00\x00"
-                              "\x03\x00\x00\x00" "DE1" "\x01\x00\x00\x00" "\x00\x00\x00\x00"
-                              "\x05\x00\x00\x00" "Var~A" "\x01\x00\x00\x00"
-                              "\x02\x00\x00\x00" "hi",
-                              38);
+const QByteArray kExampleFile(
+    "\x01\x00\x00\x00"
+    "\x03\x00\x00\x00"
+    "DE1"
+    "\x01\x00\x00\x00"
+    "\x00\x00\x00\x00"
+    "\x05\x00\x00\x00"
+    "Var~A"
+    "\x01\x00\x00\x00"
+    "\x02\x00\x00\x00"
+    "hi",
+    38);
 
 // A project file holding variable Name = Text and the general directory Dir.
-QByteArray ProjectBytes(const QByteArray& Name, const QByteArray& Text, const QByteArray& Dir) {
-  auto Int = [](int32_t V) {
-    return QByteArray(reinterpret_cast<const char*>(&V), 4);  // little-endian machine
+QByteArray ProjectBytes(const QByteArray& name, const QByteArray& text, const QByteArray& dir) {
+  auto le32 = [](int32_t v) {
+    return QByteArray(reinterpret_cast<const char*>(&v), 4);  // little-endian machine
   };
-  auto Record = [&](const QByteArray& Key, const QByteArray& Value) {
-    return Int(Key.size()) + Key + Int(1) + Int(Value.size()) + Value;
+  auto record = [&](const QByteArray& Key, const QByteArray& value) {
+    return le32(Key.size()) + Key + le32(1) + le32(value.size()) + value;
   };
-  return Int(1) + Record("DE1", Dir) + Record("Var~" + Name, Text);
+  return le32(1) + record("DE1", dir) + record("Var~" + name, text);
 }
 
 QString Caption() { return MainForm->windowTitle(); }
@@ -96,16 +103,16 @@ class FileCommandsTest : public QObject {
   void exitClosesThroughTheQuery();
 
  private:
-  QString Path(const QString& Name) const { return FDir->filePath(Name); }
+  QString Path(const QString& name) const { return dir_->filePath(name); }
   // A named, saved project at cur.cvw holding variable V = "v" and a page P, not modified.
   void MakeSavedProject();
 
-  std::unique_ptr<QTemporaryDir> FDir;
+  std::unique_ptr<QTemporaryDir> dir_;
 };
 
 void FileCommandsTest::init() {
-  FDir = std::make_unique<QTemporaryDir>();
-  QVERIFY(FDir->isValid());
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
   ResetProject();
 }
 
@@ -122,28 +129,28 @@ void FileCommandsTest::MakeSavedProject() {
 }
 
 void FileCommandsTest::saveWritesTheFileAndKeepsABackup() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutVariable("A", "hi");
-  AddTextEntry(*F.DList1, kDirectoryKey, "");
+  AddTextEntry(*f.DList1, kDirectoryKey, CellText(""));
   ShowStore();
   ProjectFileName = Path("p.cvw").toStdString();
-  F.UpdateCaption();
+  f.UpdateCaption();
   Modified = true;
-  F.Save1Click(nullptr);
+  f.Save1Click(nullptr);
   QVERIFY(!Modified);
   QCOMPARE(ReadAll(Path("p.cvw")), kExampleFile);
   QVERIFY(!QFile::exists(Path("Backup of p.cvw")));
 
   // Each further save moves the file before it to the backup, replacing an older backup.
-  for (const char* Text : {"second", "third"}) {
-    const QByteArray Before = ReadAll(Path("p.cvw"));
-    F.Memo1->SetText(Text);
-    F.Save1Click(nullptr);
-    QCOMPARE(ReadAll(Path("Backup of p.cvw")), Before);
-    QVERIFY(ReadAll(Path("p.cvw")).endsWith(Text));
+  for (const char* text : {"second", "third"}) {
+    const QByteArray before = ReadAll(Path("p.cvw"));
+    f.Memo1->SetText(text);
+    f.Save1Click(nullptr);
+    QCOMPARE(ReadAll(Path("Backup of p.cvw")), before);
+    QVERIFY(ReadAll(Path("p.cvw")).endsWith(text));
   }
   QCOMPARE(Caption(), QStringLiteral("Corvane - p"));
-  QCOMPARE(F.ListMode, uint8_t{lmNone});
+  QCOMPARE(f.ListMode, uint8_t{lmNone});
 }
 
 // A project named without an extension (opened from the command line, such a file existing)
@@ -168,19 +175,20 @@ void FileCommandsTest::saveAddsTheExtension() {
 // backup beside that file; on a project with a second hard link it writes into the file, so
 // both names show the saved project and the backup is a copy of its own.
 void FileCommandsTest::saveWritesThroughLinks() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   QVERIFY(QDir().mkpath(Path("real")));
   WriteAll(Path("real/p.cvw"), "old p");
   QVERIFY(QFile::link("real/p.cvw", Path("link.cvw")));
   WriteAll(Path("h.cvw"), "old h");
-  QVERIFY(::link(Path("h.cvw").toLocal8Bit().constData(), Path("h2.cvw").toLocal8Bit().constData()) == 0);
+  QVERIFY(::link(Path("h.cvw").toLocal8Bit().constData(),
+                 Path("h2.cvw").toLocal8Bit().constData()) == 0);
   PutVariable("A", "hi");
-  AddTextEntry(*F.DList1, kDirectoryKey, "");
+  AddTextEntry(*f.DList1, kDirectoryKey, CellText(""));
   ShowStore();
-  for (const char* Name : {"link.cvw", "h.cvw"}) {
-    ProjectFileName = Path(Name).toStdString();
+  for (const char* name : {"link.cvw", "h.cvw"}) {
+    ProjectFileName = Path(name).toStdString();
     Modified = true;
-    F.Save1Click(nullptr);
+    f.Save1Click(nullptr);
     QVERIFY(!Modified);
   }
   QVERIFY(QFileInfo(Path("link.cvw")).isSymLink());
@@ -189,27 +197,27 @@ void FileCommandsTest::saveWritesThroughLinks() {
   QCOMPARE(ReadAll(Path("h.cvw")), kExampleFile);
   QCOMPARE(ReadAll(Path("h2.cvw")), kExampleFile);
   QCOMPARE(ReadAll(Path("Backup of h.cvw")), QByteArray("old h"));
-  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
 }
 
 // Cancelling its dialog writes nothing and keeps the project unnamed and modified, with the
 // pending edits committed.
 void FileCommandsTest::saveOfUnnamedRunsSaveAs() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutVariable("V", "v");
   ShowStore();
-  F.Memo1->SetText("typed");
+  f.Memo1->SetText("typed");
   QVERIFY(Modified);
-  QString Title;
-  TModalScript Script;
-  Script.Then(Choose("", &Title));
-  F.Save1Click(nullptr);
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Title, QStringLiteral("Save Project As"));
+  QString title;
+  ModalScript script;
+  script.Then(Choose("", &title));
+  f.Save1Click(nullptr);
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(title, QStringLiteral("Save Project As"));
   QVERIFY(ProjectFileName.empty());
   QVERIFY(Modified);
   QCOMPARE(Stored(kVarPrefix, "V"), std::string("typed"));
-  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files), QStringList());
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
   QCOMPARE(Caption(), QStringLiteral("Corvane - (NONAME)"));
 }
 
@@ -218,11 +226,21 @@ void FileCommandsTest::saveAsDialog_data() {
   QTest::addColumn<QString>("saved");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<bool>("existing");  // a file of the saved name exists already
-  QTest::newRow("without extension") << "plan" << "plan.cvw" << "plan" << false;
-  QTest::newRow("with .cvw") << "plan.cvw" << "plan.cvw" << "plan" << false;
-  QTest::newRow("other extension") << "notes.txt" << "notes.txt" << "notes" << false;
-  QTest::newRow("longer name exists") << "plan" << "plan.cvw" << "plan" << true;
-  QTest::newRow("two dots") << "my.plan.cvw" << "my.plan.cvw" << "my.plan" << false;
+  QTest::newRow("without extension") << "plan"
+                                     << "plan.cvw"
+                                     << "plan" << false;
+  QTest::newRow("with .cvw") << "plan.cvw"
+                             << "plan.cvw"
+                             << "plan" << false;
+  QTest::newRow("other extension") << "notes.txt"
+                                   << "notes.txt"
+                                   << "notes" << false;
+  QTest::newRow("longer name exists") << "plan"
+                                      << "plan.cvw"
+                                      << "plan" << true;
+  QTest::newRow("two dots") << "my.plan.cvw"
+                            << "my.plan.cvw"
+                            << "my.plan" << false;
 }
 
 // The name chosen becomes the project's, with ".cvw" when it has no extension; an existing
@@ -233,14 +251,14 @@ void FileCommandsTest::saveAsDialog() {
   QFETCH(QString, caption);
   QFETCH(bool, existing);
   PutVariable("A", "hi");
-  AddTextEntry(*MainForm->DList1, kDirectoryKey, "");
+  AddTextEntry(*MainForm->DList1, kDirectoryKey, CellText(""));
   ShowStore();
   if (existing) WriteAll(Path(saved), "old");
   Modified = true;
-  TModalScript Script;
-  Script.Then(Choose(Path(typed)));
+  ModalScript script;
+  script.Then(Choose(Path(typed)));
   MainForm->SaveAs1Click(nullptr);
-  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(script.Pending(), 0);
   QCOMPARE(QString::fromStdString(ProjectFileName), Path(saved));
   QCOMPARE(ReadAll(Path(saved)), kExampleFile);
   QCOMPARE(ReadAll(Path("Backup of " + saved)), existing ? QByteArray("old") : "<missing>");
@@ -250,49 +268,52 @@ void FileCommandsTest::saveAsDialog() {
 
 // What a file dialog showed when it came up: title, filter labels with the selected one marked
 // "*", open or save, whether the chosen file must exist, the overwrite question, the name.
-QString DialogSettings(QWidget* Modal) {
-  auto* Dialog = qobject_cast<QFileDialog*>(Modal);
-  if (Dialog == nullptr) return "<no file dialog>";
-  QStringList Labels;
-  for (const QString& Filter : Dialog->nameFilters()) {
+QString DialogSettings(QWidget* modal) {
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  if (dialog == nullptr) return "<no file dialog>";
+  QStringList labels;
+  for (const QString& filter : dialog->nameFilters()) {
     // The platform's filter is "label (masks)"; the dialog shows and reports the label.
-    const QString Label = Filter.left(Filter.lastIndexOf(QStringLiteral(" (")));
-    Labels << (Label == Dialog->selectedNameFilter() ? "*" + Label : Label);
+    const QString label = filter.left(filter.lastIndexOf(QStringLiteral(" (")));
+    labels << (label == dialog->selectedNameFilter() ? "*" + label : label);
   }
-  const auto* Name = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  const bool Asks = !Dialog->testOption(QFileDialog::DontConfirmOverwrite);
-  return QStringList{Dialog->windowTitle(), Labels.join(u';'),
-                     Dialog->acceptMode() == QFileDialog::AcceptSave ? "save" : "open",
-                     Dialog->fileMode() == QFileDialog::AnyFile ? "any file" : "existing file",
-                     Asks ? "overwrite question" : "no overwrite question",
-                     Dialog->defaultSuffix(), Name != nullptr ? Name->text() : "<no name box>"}
+  const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  const bool asks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+  return QStringList{dialog->windowTitle(),
+                     labels.join(u';'),
+                     dialog->acceptMode() == QFileDialog::AcceptSave ? "save" : "open",
+                     dialog->fileMode() == QFileDialog::AnyFile ? "any file" : "existing file",
+                     asks ? "overwrite question" : "no overwrite question",
+                     dialog->defaultSuffix(),
+                     name != nullptr ? name->text() : "<no name box>"}
       .join(u'|');
 }
 
 // The two dialogs' settings; the Save dialog starts with the name it last returned, the Open
 // dialog with none.
 void FileCommandsTest::dialogSettings() {
-  TMainForm& F = *MainForm;
-  const QString Save =
+  TMainForm& f = *MainForm;
+  const QString save =
       "Save Project As|*Corvane Project (*.cvw)|save|any file|overwrite question||";
-  const QString Open = "Open Project|*Corvane Project (*.cvw);All Files (*.*)|open|any file|"
-                       "no overwrite question||";
-  QStringList Seen;
-  auto Record = [&Seen](const QString& Path) {
-    return [&Seen, Path](QWidget* Modal) {
-      Seen << DialogSettings(Modal);
-      Choose(Path)(Modal);
+  const QString open =
+      "Open Project|*Corvane Project (*.cvw);All Files (*.*)|open|any file|"
+      "no overwrite question||";
+  QStringList seen;
+  auto record = [&seen](const QString& path) {
+    return [&seen, path](QWidget* modal) {
+      seen << DialogSettings(modal);
+      Choose(path)(modal);
     };
   };
-  TModalScript Script;
-  Script.Then(Choose(Path("plan"))).Then(Record(""));
-  F.SaveAs1Click(nullptr);
-  F.SaveAs1Click(nullptr);
-  Script.Then(Record(Path("plan.cvw"))).Then(Record(""));
-  F.Open1Click(nullptr);
-  F.Open1Click(nullptr);
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen, (QStringList{Save + "plan", Open, Open}));
+  ModalScript script;
+  script.Then(Choose(Path("plan"))).Then(record(""));
+  f.SaveAs1Click(nullptr);
+  f.SaveAs1Click(nullptr);
+  script.Then(record(Path("plan.cvw"))).Then(record(""));
+  f.Open1Click(nullptr);
+  f.Open1Click(nullptr);
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen, (QStringList{save + "plan", open, open}));
   QCOMPARE(QString::fromStdString(ProjectFileName), Path("plan.cvw"));
 }
 
@@ -307,33 +328,33 @@ void FileCommandsTest::failedSaveKeepsModified_data() {
 void FileCommandsTest::failedSaveKeepsModified() {
   QFETCH(bool, saveAs);
   WriteAll(Path("blocker"), "x");
-  const QString Target = Path("blocker") + "/p.cvw";
+  const QString target = Path("blocker") + "/p.cvw";
   PutVariable("V", "v");
   ShowStore();
   Modified = true;
-  TBoxSeen Seen;
-  TModalScript Script;
+  BoxSeen seen;
+  ModalScript script;
   if (saveAs) {
-    Script.Then([Target](QWidget* Modal) {
+    script.Then([target](QWidget* modal) {
       // The dialog cannot browse into a file: its chosen name is taken as typed.
-      auto* Dialog = qobject_cast<QFileDialog*>(Modal);
-      QVERIFY(Dialog != nullptr);
-      Dialog->selectFile(Target);
-      static_cast<QDialog*>(Dialog)->accept();
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog != nullptr);
+      dialog->selectFile(target);
+      static_cast<QDialog*>(dialog)->accept();
     });
   } else {
-    ProjectFileName = Target.toStdString();
+    ProjectFileName = target.toStdString();
   }
-  Script.Then(Answer("OK", &Seen));
+  script.Then(Answer("OK", &seen));
   if (saveAs) {
     MainForm->SaveAs1Click(nullptr);
   } else {
     MainForm->Save1Click(nullptr);
   }
-  if (Script.Pending() == 1) QSKIP("the save dialog refused the name");
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen.Caption, QStringLiteral("Error"));
-  QCOMPARE(Seen.Text, "Cannot create file " + Target + ": Not a directory");
+  if (script.Pending() == 1) QSKIP("the save dialog refused the name");
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen.Caption, QStringLiteral("Error"));
+  QCOMPARE(seen.Text, "Cannot create file " + target + ": Not a directory");
   QVERIFY(Modified);
   QCOMPARE(ReadAll(Path("blocker")), QByteArray("x"));
 }
@@ -344,24 +365,24 @@ void FileCommandsTest::failedSaveOnCloseKeepsTheWindowOpen() {
   WriteAll(Path("blocker"), "x");
   ProjectFileName = (Path("blocker") + "/p.cvw").toStdString();
   Modified = true;
-  for (int Round = 0; Round < 2; ++Round) {
-    TBoxSeen Question;
-    TBoxSeen Error;
-    TModalScript Script;
-    Script.Then(Answer("Yes", &Question)).Then(Answer("OK", &Error));
-    bool CanClose = true;
-    MainForm->FormCloseQuery(nullptr, CanClose);
-    QCOMPARE(Script.Pending(), 0);
-    QCOMPARE(Question.Text, QStringLiteral("Save Project?"));
-    QCOMPARE(Error.Caption, QStringLiteral("Error"));
-    QVERIFY(!CanClose);
+  for (int round = 0; round < 2; ++round) {
+    BoxSeen question;
+    BoxSeen error;
+    ModalScript script;
+    script.Then(Answer("Yes", &question)).Then(Answer("OK", &error));
+    bool can_close = true;
+    MainForm->FormCloseQuery(nullptr, can_close);
+    QCOMPARE(script.Pending(), 0);
+    QCOMPARE(question.Text, QStringLiteral("Save Project?"));
+    QCOMPARE(error.Caption, QStringLiteral("Error"));
+    QVERIFY(!can_close);
     QVERIFY(Modified);
   }
-  TModalScript Script;
-  Script.Then(Answer("No"));
-  bool CanClose = false;
-  MainForm->FormCloseQuery(nullptr, CanClose);
-  QVERIFY(CanClose);
+  ModalScript script;
+  script.Then(Answer("No"));
+  bool can_close = false;
+  MainForm->FormCloseQuery(nullptr, can_close);
+  QVERIFY(can_close);
   QVERIFY(!Modified);
 }
 
@@ -370,13 +391,13 @@ void FileCommandsTest::question_data() {
   QTest::addColumn<QString>("answer");
   QTest::addColumn<bool>("goesOn");
   QTest::addColumn<bool>("saved");
-  for (const char* Command : {"New", "Open", "close"}) {
-    QTest::newRow(qPrintable(QString("%1, Yes").arg(Command))) << Command << "Yes" << true << true;
-    QTest::newRow(qPrintable(QString("%1, No").arg(Command))) << Command << "No" << true << false;
-    QTest::newRow(qPrintable(QString("%1, Cancel").arg(Command)))
-        << Command << "Cancel" << false << false;
-    QTest::newRow(qPrintable(QString("%1, Esc").arg(Command)))
-        << Command << "Esc" << false << false;
+  for (const char* command : {"New", "Open", "close"}) {
+    QTest::newRow(qPrintable(QString("%1, Yes").arg(command))) << command << "Yes" << true << true;
+    QTest::newRow(qPrintable(QString("%1, No").arg(command))) << command << "No" << true << false;
+    QTest::newRow(qPrintable(QString("%1, Cancel").arg(command)))
+        << command << "Cancel" << false << false;
+    QTest::newRow(qPrintable(QString("%1, Esc").arg(command)))
+        << command << "Esc" << false << false;
   }
 }
 
@@ -387,44 +408,44 @@ void FileCommandsTest::question() {
   QFETCH(QString, answer);
   QFETCH(bool, goesOn);
   QFETCH(bool, saved);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   MakeSavedProject();
   WriteAll(Path("other.cvw"), ProjectBytes("O", "o", "/o"));
-  F.PageControl1->SetActivePage(F.TabSheet1);
-  F.Memo1->setFocus();
-  QTest::keyClicks(F.Memo1, "edited ");
+  f.PageControl1->SetActivePage(f.TabSheet1);
+  f.Memo1->setFocus();
+  QTest::keyClicks(f.Memo1, "edited ");
   QVERIFY(Modified);
 
-  TBoxSeen Seen;
-  TModalScript Script;
-  if (command == "Open") Script.Then(Choose(Path("other.cvw")));
-  Script.Then(Answer(answer, &Seen));
-  bool CanClose = false;
+  BoxSeen seen;
+  ModalScript script;
+  if (command == "Open") script.Then(Choose(Path("other.cvw")));
+  script.Then(Answer(answer, &seen));
+  bool can_close = false;
   if (command == "New") {
-    F.New1Click(nullptr);
+    f.New1Click(nullptr);
   } else if (command == "Open") {
-    F.Open1Click(nullptr);
+    f.Open1Click(nullptr);
   } else {
-    F.FormCloseQuery(nullptr, CanClose);
+    f.FormCloseQuery(nullptr, can_close);
   }
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Seen.Caption, QStringLiteral("Confirm"));
-  QCOMPARE(Seen.Text, QStringLiteral("Save Project?"));
-  QCOMPARE(Seen.Buttons, (QStringList{"Yes", "No", "Cancel"}));
-  QCOMPARE(Seen.DefaultButton, QStringLiteral("Yes"));
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(seen.Caption, QStringLiteral("Confirm"));
+  QCOMPARE(seen.Text, QStringLiteral("Save Project?"));
+  QCOMPARE(seen.buttons, (QStringList{"Yes", "No", "Cancel"}));
+  QCOMPARE(seen.default_button, QStringLiteral("Yes"));
 
   QCOMPARE(ReadAll(Path("cur.cvw")).contains("edited v"), saved);
   QCOMPARE(Modified, !goesOn);
   if (command == "New") {
     QCOMPARE(Caption(), goesOn ? QString("Corvane - (NONAME)") : QString("Corvane - cur"));
-    QCOMPARE(F.ListBox1->ItemCount(), goesOn ? 0 : 1);
+    QCOMPARE(f.ListBox1->ItemCount(), goesOn ? 0 : 1);
   } else if (command == "Open") {
     QCOMPARE(Caption(), goesOn ? QString("Corvane - other") : QString("Corvane - cur"));
-    QCOMPARE(Items(*F.ListBox1), QStringList{goesOn ? "O" : "V"});
+    QCOMPARE(Items(*f.ListBox1), QStringList{goesOn ? "O" : "V"});
   } else {
-    QCOMPARE(CanClose, goesOn);
+    QCOMPARE(can_close, goesOn);
   }
-  if (!goesOn) QCOMPARE(F.Memo1->Text(), std::string("edited v"));
+  if (!goesOn) QCOMPARE(f.Memo1->Text(), std::string("edited v"));
 }
 
 void FileCommandsTest::questionYesWithSaveAsCancelled_data() {
@@ -437,36 +458,36 @@ void FileCommandsTest::questionYesWithSaveAsCancelled_data() {
 // Yes for a project without a name runs Save As; cancelling it ends the command.
 void FileCommandsTest::questionYesWithSaveAsCancelled() {
   QFETCH(QString, command);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutVariable("V", "v");
   ShowStore();
   Modified = true;
   WriteAll(Path("other.cvw"), ProjectBytes("O", "o", ""));
-  TModalScript Script;
-  if (command == "Open") Script.Then(Choose(Path("other.cvw")));
-  Script.Then(Answer("Yes")).Then(Choose(""));
-  bool CanClose = true;
+  ModalScript script;
+  if (command == "Open") script.Then(Choose(Path("other.cvw")));
+  script.Then(Answer("Yes")).Then(Choose(""));
+  bool can_close = true;
   if (command == "New") {
-    F.New1Click(nullptr);
+    f.New1Click(nullptr);
   } else if (command == "Open") {
-    F.Open1Click(nullptr);
+    f.Open1Click(nullptr);
   } else {
-    F.FormCloseQuery(nullptr, CanClose);
+    f.FormCloseQuery(nullptr, can_close);
   }
-  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(script.Pending(), 0);
   QVERIFY(Modified);
-  if (command == "close") QVERIFY(!CanClose);
-  QCOMPARE(Items(*F.ListBox1), QStringList{"V"});
+  if (command == "close") QVERIFY(!can_close);
+  QCOMPARE(Items(*f.ListBox1), QStringList{"V"});
   QCOMPARE(Caption(), QStringLiteral("Corvane - (NONAME)"));
 }
 
 void FileCommandsTest::openDialogCancelledAsksNothing() {
   MakeSavedProject();
   Modified = true;
-  TModalScript Script;
-  Script.Then(Choose(""));
+  ModalScript script;
+  script.Then(Choose(""));
   MainForm->Open1Click(nullptr);  // a question would find no step and never be answered
-  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(script.Pending(), 0);
   QVERIFY(Modified);
   QCOMPARE(Caption(), QStringLiteral("Corvane - cur"));
   QCOMPARE(Items(*MainForm->ListBox1), QStringList{"V"});
@@ -475,47 +496,47 @@ void FileCommandsTest::openDialogCancelledAsksNothing() {
 // Opening fills the lists, selects and loads the first variable and page, shows the general
 // directory and leaves the project unmodified; a project that is not modified asks nothing.
 void FileCommandsTest::openLoadsAndSelectsFirstEntries() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutVariable("B", "b-text");
   PutVariable("A", "a-text");
   PutPage("Q", "q-b", "q-e", "q.htm");
   PutPage("P", "p-b", "p-e", "p.htm");
-  AddTextEntry(*F.DList1, kDirectoryKey, "/out");
+  AddTextEntry(*f.DList1, kDirectoryKey, CellText("/out"));
   ProjectFileName = Path("two.cvw").toStdString();
-  F.Save1Click(nullptr);
+  f.Save1Click(nullptr);
   ResetProject();
 
-  TModalScript Script;
-  Script.Then(Choose(Path("two.cvw")));
-  F.Open1Click(nullptr);
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Items(*F.ListBox1), (QStringList{"A", "B"}));
-  QCOMPARE(Items(*F.ComboBox1), (QStringList{"P", "Q"}));
-  QCOMPARE(F.ListBox1->ItemIndex(), 0);
-  QCOMPARE(F.ComboBox1->ItemIndex(), 0);
-  QCOMPARE(F.Memo1->Text(), std::string("a-text"));
-  QCOMPARE(F.Memo2->Text(), std::string("p-b"));
-  QCOMPARE(F.Memo3->Text(), std::string("p-e"));
-  QCOMPARE(F.FilenameEdit1->Text(), std::string("p.htm"));
-  QCOMPARE(F.DirectoryEdit1->Text(), std::string("/out"));
-  QVERIFY(F.Memo1->Enabled() && F.Memo2->Enabled() && F.RemoveVar1->isEnabled());
+  ModalScript script;
+  script.Then(Choose(Path("two.cvw")));
+  f.Open1Click(nullptr);
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(Items(*f.ListBox1), (QStringList{"A", "B"}));
+  QCOMPARE(Items(*f.ComboBox1), (QStringList{"P", "Q"}));
+  QCOMPARE(f.ListBox1->ItemIndex(), 0);
+  QCOMPARE(f.ComboBox1->ItemIndex(), 0);
+  QCOMPARE(f.Memo1->Text(), std::string("a-text"));
+  QCOMPARE(f.Memo2->Text(), std::string("p-b"));
+  QCOMPARE(f.Memo3->Text(), std::string("p-e"));
+  QCOMPARE(f.FilenameEdit1->Text(), std::string("p.htm"));
+  QCOMPARE(f.DirectoryEdit1->Text(), std::string("/out"));
+  QVERIFY(f.Memo1->Enabled() && f.Memo2->Enabled() && f.RemoveVar1->isEnabled());
   QCOMPARE(Caption(), QStringLiteral("Corvane - two"));
   QVERIFY(!Modified);
   QVERIFY(ClosesWithoutQuestion());
 }
 
 void FileCommandsTest::openMissingFileGivesEmptyNamedProject() {
-  TMainForm& F = *MainForm;
-  TModalScript Script;
-  Script.Then(Choose(Path("fresh.cvw")));
-  F.Open1Click(nullptr);
-  QCOMPARE(Script.Pending(), 0);
+  TMainForm& f = *MainForm;
+  ModalScript script;
+  script.Then(Choose(Path("fresh.cvw")));
+  f.Open1Click(nullptr);
+  QCOMPARE(script.Pending(), 0);
   QCOMPARE(QString::fromStdString(ProjectFileName), Path("fresh.cvw"));
   QCOMPARE(Caption(), QStringLiteral("Corvane - fresh"));
-  QCOMPARE(F.ListBox1->ItemCount() + F.ComboBox1->ItemCount(), 0);
+  QCOMPARE(f.ListBox1->ItemCount() + f.ComboBox1->ItemCount(), 0);
   QVERIFY(!Modified);
   Modified = true;
-  F.Save1Click(nullptr);
+  f.Save1Click(nullptr);
   QCOMPARE(ReadAll(Path("fresh.cvw")).left(4), QByteArray("\x01\x00\x00\x00", 4));
 }
 
@@ -529,25 +550,25 @@ void FileCommandsTest::droppedProjectsPendingEditsStayBehind_data() {
 // although refilling the page list commits on the way.
 void FileCommandsTest::droppedProjectsPendingEditsStayBehind() {
   QFETCH(QString, command);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   MakeSavedProject();  // page P shows its file name, so the refill changes the file-name box
   WriteAll(Path("other.cvw"), ProjectBytes("O", "o", "/other-dir"));
-  F.DirectoryEdit1->setFocus();
-  QTest::keyClicks(F.DirectoryEdit1, "/dropped");
-  QVERIFY(F.DirectoryChanged);
-  TModalScript Script;
-  if (command == "Open") Script.Then(Choose(Path("other.cvw")));
-  Script.Then(Answer("No"));
+  f.DirectoryEdit1->setFocus();
+  QTest::keyClicks(f.DirectoryEdit1, "/dropped");
+  QVERIFY(f.DirectoryChanged);
+  ModalScript script;
+  if (command == "Open") script.Then(Choose(Path("other.cvw")));
+  script.Then(Answer("No"));
   if (command == "New") {
-    F.New1Click(nullptr);
+    f.New1Click(nullptr);
   } else {
-    F.Open1Click(nullptr);
+    f.Open1Click(nullptr);
   }
-  QCOMPARE(Script.Pending(), 0);
-  const std::string Expected = command == "New" ? "" : "/other-dir";
-  QCOMPARE(F.DirectoryEdit1->Text(), Expected);
-  F.CheckChange();
-  QCOMPARE(Stored(kDirectoryKey), command == "New" ? std::string("") : Expected);
+  QCOMPARE(script.Pending(), 0);
+  const std::string expected = command == "New" ? "" : "/other-dir";
+  QCOMPARE(f.DirectoryEdit1->Text(), expected);
+  f.CheckChange();
+  QCOMPARE(Stored(kDirectoryKey), command == "New" ? std::string("") : expected);
   QVERIFY(!ReadAll(Path("cur.cvw")).contains("/dropped"));
 }
 
@@ -557,15 +578,21 @@ void FileCommandsTest::commandLine_data() {
   QTest::addColumn<QString>("opened");     // the project's name afterwards
   QTest::addColumn<QString>("variable");   // its variable, "" for an empty project
   QTest::newRow("with extension") << "notes.txt" << QStringList{"notes.txt", "notes.txt.cvw"}
-                                  << "notes.txt" << "NOTES.TXT";
-  QTest::newRow("without extension, file exists") << "atlas" << QStringList{"atlas", "atlas.cvw"}
-                                                  << "atlas" << "ATLAS";
-  QTest::newRow("without extension, .cvw exists") << "atlas" << QStringList{"atlas.cvw"}
-                                                  << "atlas.cvw" << "ATLAS.CVW";
-  QTest::newRow("neither exists") << "atlas" << QStringList{} << "atlas.cvw" << "";
-  QTest::newRow("a folder of that name") << "atlas" << QStringList{"atlas/", "atlas.cvw"}
-                                         << "atlas.cvw" << "ATLAS.CVW";
-  QTest::newRow("missing with extension") << "gone.cvw" << QStringList{} << "gone.cvw" << "";
+                                  << "notes.txt"
+                                  << "NOTES.TXT";
+  QTest::newRow("without extension, file exists")
+      << "atlas" << QStringList{"atlas", "atlas.cvw"} << "atlas"
+      << "ATLAS";
+  QTest::newRow("without extension, .cvw exists")
+      << "atlas" << QStringList{"atlas.cvw"} << "atlas.cvw"
+      << "ATLAS.CVW";
+  QTest::newRow("neither exists") << "atlas" << QStringList{} << "atlas.cvw"
+                                  << "";
+  QTest::newRow("a folder of that name")
+      << "atlas" << QStringList{"atlas/", "atlas.cvw"} << "atlas.cvw"
+      << "ATLAS.CVW";
+  QTest::newRow("missing with extension") << "gone.cvw" << QStringList{} << "gone.cvw"
+                                          << "";
 }
 
 // The first parameter names the project; the project opened starts unmodified, also when
@@ -575,13 +602,13 @@ void FileCommandsTest::commandLine() {
   QFETCH(QStringList, files);
   QFETCH(QString, opened);
   QFETCH(QString, variable);
-  for (const QString& File : files) {
-    if (File.endsWith('/')) {
-      QVERIFY(QDir(FDir->path()).mkdir(File.chopped(1)));
+  for (const QString& file : files) {
+    if (file.endsWith('/')) {
+      QVERIFY(QDir(dir_->path()).mkdir(file.chopped(1)));
       continue;
     }
     // Each file holds a variable named after the file (dots are fine in a stored key).
-    WriteAll(Path(File), ProjectBytes(File.toUpper().toUtf8(), "x", "/general"));
+    WriteAll(Path(file), ProjectBytes(file.toUpper().toUtf8(), "x", "/general"));
   }
   SetCommandLine({"corvane", Path(param).toStdString(), Path("ignored.cvw").toStdString()});
   MainForm->FormShow(nullptr);
@@ -597,38 +624,38 @@ void FileCommandsTest::commandLine() {
 // marked modified; the failure is reported, and Save asks for a new name instead of replacing
 // the file.
 void FileCommandsTest::cutShortFileLosesItsName() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   MakeSavedProject();
   PutVariable("W", "w-text");
-  F.Save1Click(nullptr);
-  QByteArray Bytes = ReadAll(Path("cur.cvw"));
-  Bytes.chop(1);  // the last record, "Var~W", loses its last byte
-  WriteAll(Path("cur.cvw"), Bytes);
+  f.Save1Click(nullptr);
+  QByteArray bytes = ReadAll(Path("cur.cvw"));
+  bytes.chop(1);  // the last record, "Var~W", loses its last byte
+  WriteAll(Path("cur.cvw"), bytes);
   ResetProject();
 
-  bool Thrown = false;
+  bool thrown = false;
   try {
-    F.OpenProject(Path("cur.cvw").toStdString());
-  } catch (const std::exception& E) {
-    Thrown = QString(E.what()).contains(Path("cur.cvw"));
+    f.OpenProject(Path("cur.cvw").toStdString());
+  } catch (const std::exception& e) {
+    thrown = QString(e.what()).contains(Path("cur.cvw"));
   }
-  QVERIFY(Thrown);
-  QCOMPARE(Items(*F.ListBox1), QStringList{"V"});
-  QCOMPARE(Items(*F.ComboBox1), QStringList{"P"});
+  QVERIFY(thrown);
+  QCOMPARE(Items(*f.ListBox1), QStringList{"V"});
+  QCOMPARE(Items(*f.ComboBox1), QStringList{"P"});
   QVERIFY(ProjectFileName.empty());
   QCOMPARE(Caption(), QStringLiteral("Corvane - (NONAME)"));
   QVERIFY(Modified);
 
-  TModalScript Script;
-  Script.Then(Choose(""));
-  F.Save1Click(nullptr);
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(ReadAll(Path("cur.cvw")), Bytes);
+  ModalScript script;
+  script.Then(Choose(""));
+  f.Save1Click(nullptr);
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(ReadAll(Path("cur.cvw")), bytes);
 
   // From the command line the same: the project stays modified, so closing asks.
   ResetProject();
   SetCommandLine({"corvane", Path("cur.cvw").toStdString()});
-  QVERIFY_THROWS_EXCEPTION(std::exception, F.FormShow(nullptr));
+  QVERIFY_THROWS_EXCEPTION(std::exception, f.FormShow(nullptr));
   QVERIFY(Modified);
   QVERIFY(!ClosesWithoutQuestion());
 }
@@ -636,23 +663,23 @@ void FileCommandsTest::cutShortFileLosesItsName() {
 // A project on the command line that fails to load reports it over the main window, which is on
 // the screen by then; the window is ready for work afterwards.
 void FileCommandsTest::commandLineFailureShowsOverTheWindow() {
-  QByteArray Bytes = ProjectBytes("A", "hi", "/general");
-  Bytes.chop(1);
-  WriteAll(Path("cut.cvw"), Bytes);
+  QByteArray bytes = ProjectBytes("A", "hi", "/general");
+  bytes.chop(1);
+  WriteAll(Path("cut.cvw"), bytes);
   DestroyForms();
   SetCommandLine({"corvane", Path("cut.cvw").toStdString()});
   CreateForms();
-  bool WindowShown = false;
-  TBoxSeen Seen;
-  TModalScript Script;
-  Script.Then([&](QWidget* Modal) {
-    WindowShown = MainForm->windowHandle() != nullptr && MainForm->windowHandle()->isVisible();
-    Answer("OK", &Seen)(Modal);
+  bool window_shown = false;
+  BoxSeen error_seen;
+  ModalScript script;
+  script.Then([&](QWidget* modal) {
+    window_shown = MainForm->windowHandle() != nullptr && MainForm->windowHandle()->isVisible();
+    Answer("OK", &error_seen)(modal);
   });
   MainForm->show();
-  QVERIFY(AllAnswered(Script));
-  QCOMPARE(Seen.Caption, QStringLiteral("Error"));
-  QVERIFY(WindowShown);
+  QVERIFY(AllAnswered(script));
+  QCOMPARE(error_seen.Caption, QStringLiteral("Error"));
+  QVERIFY(window_shown);
   QVERIFY(MainForm->isVisible());
   DestroyForms();
   ShowForms();
@@ -662,21 +689,36 @@ void FileCommandsTest::loadCases_data() {
   QTest::addColumn<QString>("via");     // "Open" or "command line"
   QTest::addColumn<QString>("kind");    // what stands under the name
   QTest::addColumn<QString>("reason");  // the error's reason, "" when the file opens
-  const QStringList Kinds{"0 bytes after the last record", "1 byte after the last record",
-                          "2 bytes after the last record", "3 bytes after the last record",
-                          "folder", "FIFO", "/dev/zero", "symlink loop", "dangling link",
-                          "newer format", "no read right", "name too long"};
-  const QStringList Reasons{"", "", "", "", "it is a folder", "it is a pipe", "it is a device",
+  const QStringList kinds{"0 bytes after the last record",
+                          "1 byte after the last record",
+                          "2 bytes after the last record",
+                          "3 bytes after the last record",
+                          "folder",
+                          "FIFO",
+                          "/dev/zero",
+                          "symlink loop",
+                          "dangling link",
+                          "newer format",
+                          "no read right",
+                          "name too long"};
+  const QStringList reasons{"",
+                            "",
+                            "",
+                            "",
+                            "it is a folder",
+                            "it is a pipe",
+                            "it is a device",
                             "too many levels of symbolic links",
                             "it is a symbolic link to a file that does not exist",
-                            "it has the format number 2", "permission denied",
+                            "it has the format number 2",
+                            "permission denied",
                             "file name too long"};
-  for (const QString Via : {"Open", "command line"}) {
-    for (int I = 0; I < Kinds.size(); ++I) {
+  for (const QString via : {"Open", "command line"}) {
+    for (int i = 0; i < kinds.size(); ++i) {
       // The Open dialog goes into a folder and does not return a name too long.
-      if (Via == "Open" && (Kinds[I] == "folder" || Kinds[I] == "name too long")) continue;
-      QTest::newRow(qPrintable(QString("%1, %2").arg(Via, Kinds[I])))
-          << Via << Kinds[I] << Reasons[I];
+      if (via == "Open" && (kinds[i] == "folder" || kinds[i] == "name too long")) continue;
+      QTest::newRow(qPrintable(QString("%1, %2").arg(via, kinds[i])))
+          << via << kinds[i] << reasons[i];
     }
   }
 }
@@ -688,98 +730,98 @@ void FileCommandsTest::loadCases() {
   QFETCH(QString, via);
   QFETCH(QString, kind);
   QFETCH(QString, reason);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   MakeSavedProject();
-  QString Name = Path("p.cvw");
-  const QByteArray Project = ProjectBytes("A", "a", "/general");
-  QByteArray Bytes = Project;
-  bool AsNobody = false;
+  QString name = Path("p.cvw");
+  const QByteArray project = ProjectBytes("A", "a", "/general");
+  QByteArray bytes = project;
+  bool as_nobody = false;
   if (kind.endsWith("after the last record")) {
-    Bytes += QByteArray(kind.left(1).toInt(), 'x');
-    WriteAll(Name, Bytes);
+    bytes += QByteArray(kind.left(1).toInt(), 'x');
+    WriteAll(name, bytes);
   } else if (kind == "folder") {
-    QVERIFY(QDir(FDir->path()).mkdir("p.cvw"));
+    QVERIFY(QDir(dir_->path()).mkdir("p.cvw"));
   } else if (kind == "FIFO") {
-    QCOMPARE(mkfifo(Name.toUtf8().constData(), 0600), 0);
+    QCOMPARE(mkfifo(name.toUtf8().constData(), 0600), 0);
   } else if (kind == "/dev/zero") {
-    Name = kind;
+    name = kind;
   } else if (kind == "symlink loop") {
-    QCOMPARE(symlink("p.cvw", Name.toUtf8().constData()), 0);
+    QCOMPARE(symlink("p.cvw", name.toUtf8().constData()), 0);
   } else if (kind == "dangling link") {
-    QCOMPARE(symlink("gone.cvw", Name.toUtf8().constData()), 0);
+    QCOMPARE(symlink("gone.cvw", name.toUtf8().constData()), 0);
   } else if (kind == "newer format") {
-    Bytes = QByteArray("\x02\x00\x00\x00", 4) + Project.mid(4);
-    WriteAll(Name, Bytes);
+    bytes = QByteArray("\x02\x00\x00\x00", 4) + project.mid(4);
+    WriteAll(name, bytes);
   } else if (kind == "no read right") {
-    WriteAll(Name, Bytes);
-    QVERIFY(QFile::setPermissions(Name, QFileDevice::WriteOwner));
+    WriteAll(name, bytes);
+    QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
     // Root reads every file: the command runs with the rights of nobody.
-    QCOMPARE(chmod(FDir->path().toUtf8().constData(), 0755), 0);
-    AsNobody = geteuid() == 0;
+    QCOMPARE(chmod(dir_->path().toUtf8().constData(), 0755), 0);
+    as_nobody = geteuid() == 0;
   } else if (kind == "name too long") {
-    Name = Path(QString(300, 'n') + ".cvw");
+    name = Path(QString(300, 'n') + ".cvw");
   }
 
-  QString Error;
+  QString error;
   {
-    TModalScript Script;
-    if (via == "Open") Script.Then(Choose(Name));
-    Script.Then([&Error](QWidget* Modal) {  // an error box, should the command show one itself
-      TBoxSeen Seen;
-      Answer("OK", &Seen)(Modal);
-      Error = Seen.Text;
+    ModalScript script;
+    if (via == "Open") script.Then(Choose(name));
+    script.Then([&error](QWidget* modal) {  // an error box, should the command show one itself
+      BoxSeen seen;
+      Answer("OK", &seen)(modal);
+      error = seen.Text;
     });
-    SetCommandLine({"corvane", Name.toStdString()});
-    if (AsNobody && seteuid(65534) != 0) QSKIP("cannot take the rights of an unprivileged user");
+    SetCommandLine({"corvane", name.toStdString()});
+    if (as_nobody && seteuid(65534) != 0) QSKIP("cannot take the rights of an unprivileged user");
     try {
       if (via == "Open") {
-        F.Open1Click(nullptr);
+        f.Open1Click(nullptr);
       } else {
-        F.FormShow(nullptr);
+        f.FormShow(nullptr);
       }
-    } catch (const std::exception& E) {
-      Error = QString::fromStdString(E.what());
+    } catch (const std::exception& e) {
+      error = QString::fromStdString(e.what());
     }
-    if (AsNobody) QCOMPARE(seteuid(0), 0);
+    if (as_nobody) QCOMPARE(seteuid(0), 0);
   }
 
   if (reason.isEmpty()) {
-    QCOMPARE(Error, QString());
-    QCOMPARE(QString::fromStdString(ProjectFileName), Name);
+    QCOMPARE(error, QString());
+    QCOMPARE(QString::fromStdString(ProjectFileName), name);
     QCOMPARE(Caption(), QStringLiteral("Corvane - p"));
-    QCOMPARE(Items(*F.ListBox1), QStringList{"A"});
-    QCOMPARE(F.DirectoryEdit1->Text(), std::string("/general"));
+    QCOMPARE(Items(*f.ListBox1), QStringList{"A"});
+    QCOMPARE(f.DirectoryEdit1->Text(), std::string("/general"));
     QVERIFY(!Modified);
     return;
   }
-  QVERIFY2(Error.contains(Name) && Error.contains(reason), qPrintable(Error));
+  QVERIFY2(error.contains(name) && error.contains(reason), qPrintable(error));
   QVERIFY(ProjectFileName.empty());
   QCOMPARE(Caption(), QStringLiteral("Corvane - (NONAME)"));
-  QCOMPARE(F.ListBox1->ItemCount() + F.ComboBox1->ItemCount(), 0);
+  QCOMPARE(f.ListBox1->ItemCount() + f.ComboBox1->ItemCount(), 0);
   QVERIFY(!Modified);
   // Save asks for a name: the file stays as it was.
   Modified = true;
-  TModalScript SaveAs;
-  SaveAs.Then(Choose(""));
-  F.Save1Click(nullptr);
-  QCOMPARE(SaveAs.Pending(), 0);
-  if (kind == "newer format" || kind == "no read right") QCOMPARE(ReadAll(Name), Bytes);
+  ModalScript save_as;
+  save_as.Then(Choose(""));
+  f.Save1Click(nullptr);
+  QCOMPARE(save_as.Pending(), 0);
+  if (kind == "newer format" || kind == "no read right") QCOMPARE(ReadAll(name), bytes);
 }
 
 void FileCommandsTest::newDisablesTheSelectionCommands() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   MakeSavedProject();
-  QVERIFY(F.Remove1->isEnabled() && F.RemoveVar1->isEnabled());
-  F.New1Click(nullptr);
-  for (const char* Name : {"RemoveVar1", "Remove1", "SavePage1", "Build1", "BuildAll1",
-                           "ExportAll1", "BuildandExportAll1", "SpeedItem5", "SpeedItem11",
-                           "SpeedItem12", "SpeedItem14"})
-    QVERIFY2(!F.findChild<QAction*>(Name)->isEnabled(), Name);
-  for (QWidget* Box : std::initializer_list<QWidget*>{F.Memo1, F.Memo2, F.Memo3, F.FilenameEdit1})
-    QVERIFY(!Box->isEnabled());
-  QVERIFY(F.DirectoryEdit1->Text().empty());
+  QVERIFY(f.Remove1->isEnabled() && f.RemoveVar1->isEnabled());
+  f.New1Click(nullptr);
+  for (const char* name :
+       {"RemoveVar1", "Remove1", "SavePage1", "Build1", "BuildAll1", "ExportAll1",
+        "BuildandExportAll1", "SpeedItem5", "SpeedItem11", "SpeedItem12", "SpeedItem14"})
+    QVERIFY2(!f.findChild<QAction*>(name)->isEnabled(), name);
+  for (QWidget* box : std::initializer_list<QWidget*>{f.Memo1, f.Memo2, f.Memo3, f.FilenameEdit1})
+    QVERIFY(!box->isEnabled());
+  QVERIFY(f.DirectoryEdit1->Text().empty());
   QVERIFY(ProjectFileName.empty());
-  QCOMPARE(F.DList1->First(), false);
+  QCOMPARE(f.DList1->First(), false);
 }
 
 // Exit closes the window through the close query: Cancel keeps it, No closes it.
@@ -787,18 +829,18 @@ void FileCommandsTest::exitClosesThroughTheQuery() {
   QApplication::setQuitOnLastWindowClosed(false);
   Modified = true;
   {
-    TModalScript Script;
-    Script.Then(Answer("Cancel"));
+    ModalScript script;
+    script.Then(Answer("Cancel"));
     MainForm->Exit1Click(nullptr);
-    QCOMPARE(Script.Pending(), 0);
+    QCOMPARE(script.Pending(), 0);
   }
   QVERIFY(MainForm->isVisible());
   QVERIFY(Modified);
   {
-    TModalScript Script;
-    Script.Then(Answer("No"));
+    ModalScript script;
+    script.Then(Answer("No"));
     MainForm->Exit1Click(nullptr);
-    QCOMPARE(Script.Pending(), 0);
+    QCOMPARE(script.Pending(), 0);
   }
   QVERIFY(!MainForm->isVisible());
   QVERIFY(!Modified);

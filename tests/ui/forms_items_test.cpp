@@ -17,41 +17,40 @@ namespace {
 // Adds through the dialog: Kind "var" runs Add Variable, "page" Add Page; Name is typed (or,
 // when it holds other than printable ASCII, put into the box) and confirmed with Enter. Seen
 // receives the box that follows, if any.
-void AddThroughDialog(const QString& Kind, const QString& Name, TBoxSeen* Seen,
-                      bool ExpectBox) {
-  TModalScript Script;
-  Script.Then([Name](QWidget* Modal) {
-    QCOMPARE(Modal, static_cast<QWidget*>(AddWordForm));
+void AddThroughDialog(const QString& Kind, const QString& name, BoxSeen* seen, bool expect_box) {
+  ModalScript script;
+  script.Then([name](QWidget* modal) {
+    QCOMPARE(modal, static_cast<QWidget*>(AddWordForm));
     QCOMPARE(AddWordForm->focusWidget(), static_cast<QWidget*>(AddWordForm->Edit1));
     QVERIFY(AddWordForm->Edit1->Text().empty());
-    bool Typeable = true;  // QTest types printable ASCII only
-    for (QChar C : Name) Typeable = Typeable && C.unicode() >= 32 && C.unicode() < 127;
-    if (!Typeable) {
-      AddWordForm->Edit1->SetText(Name.toStdString());
+    bool typeable = true;  // QTest types printable ASCII only
+    for (QChar c : name) typeable = typeable && c.unicode() >= 32 && c.unicode() < 127;
+    if (!typeable) {
+      AddWordForm->Edit1->SetText(name.toStdString());
     } else {
-      QTest::keyClicks(AddWordForm->Edit1, Name);
+      QTest::keyClicks(AddWordForm->Edit1, name);
     }
     QTest::keyClick(AddWordForm->Edit1, Qt::Key_Return);
   });
-  if (ExpectBox) Script.Then(Answer("OK", Seen));
+  if (expect_box) script.Then(Answer("OK", seen));
   if (Kind == "var") {
     MainForm->AddVar1Click(nullptr);
   } else {
     MainForm->Add1Click(nullptr);
   }
-  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(script.Pending(), 0);
 }
 
 // Removes the selected variable ("var") or page, answering the question with AnswerName.
-void RemoveAnswering(const QString& Kind, const QString& AnswerName, TBoxSeen* Seen = nullptr) {
-  TModalScript Script;
-  Script.Then(Answer(AnswerName, Seen));
+void RemoveAnswering(const QString& Kind, const QString& answer_name, BoxSeen* seen = nullptr) {
+  ModalScript script;
+  script.Then(Answer(answer_name, seen));
   if (Kind == "var") {
     MainForm->RemoveVar1Click(nullptr);
   } else {
     MainForm->Remove1Click(nullptr);
   }
-  QCOMPARE(Script.Pending(), 0);
+  QCOMPARE(script.Pending(), 0);
 }
 
 }  // namespace
@@ -87,23 +86,40 @@ void ItemsTest::nameCheck_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("listed");  // "" : refused with "Invalid Name"
-  const QString Invalid;
-  QTest::newRow("var lives9") << "var" << "lives9" << "LIVES9";
-  QTest::newRow("var _x") << "var" << "_x" << "_X";
-  QTest::newRow("var backquote") << "var" << "a`b" << "A`B";
-  QTest::newRow("var accented") << "var" << "caf\u00e9" << "CAF\u00c9";
-  QTest::newRow("var 9lives") << "var" << "9lives" << Invalid;
-  QTest::newRow("var empty") << "var" << "" << Invalid;
-  QTest::newRow("var my var") << "var" << "my var" << Invalid;
-  QTest::newRow("page my page") << "page" << "my page" << "MY PAGE";
-  QTest::newRow("page three spaces") << "page" << "   " << "   ";
-  QTest::newRow("page 9lives") << "page" << "9lives" << Invalid;
-  QTest::newRow("page empty") << "page" << "" << Invalid;
-  for (const char* Kind : {"var", "page"}) {
-    for (const char* Sign : {"~", "-", ".", "&", "%", "\t"}) {
-      const QString Name = QString("a%1b").arg(QLatin1String(Sign));
-      QTest::newRow(qPrintable(QString("%1 a%2b").arg(Kind, Sign[0] == '\t' ? "<tab>" : Sign)))
-          << Kind << Name << Invalid;
+  const QString invalid;
+  QTest::newRow("var lives9") << "var"
+                              << "lives9"
+                              << "LIVES9";
+  QTest::newRow("var _x") << "var"
+                          << "_x"
+                          << "_X";
+  QTest::newRow("var backquote") << "var"
+                                 << "a`b"
+                                 << "A`B";
+  QTest::newRow("var accented") << "var"
+                                << "caf\u00e9"
+                                << "CAF\u00c9";
+  QTest::newRow("var 9lives") << "var"
+                              << "9lives" << invalid;
+  QTest::newRow("var empty") << "var"
+                             << "" << invalid;
+  QTest::newRow("var my var") << "var"
+                              << "my var" << invalid;
+  QTest::newRow("page my page") << "page"
+                                << "my page"
+                                << "MY PAGE";
+  QTest::newRow("page three spaces") << "page"
+                                     << "   "
+                                     << "   ";
+  QTest::newRow("page 9lives") << "page"
+                               << "9lives" << invalid;
+  QTest::newRow("page empty") << "page"
+                              << "" << invalid;
+  for (const char* kind : {"var", "page"}) {
+    for (const char* sign : {"~", "-", ".", "&", "%", "\t"}) {
+      const QString name = QString("a%1b").arg(QLatin1String(sign));
+      QTest::newRow(qPrintable(QString("%1 a%2b").arg(kind, sign[0] == '\t' ? "<tab>" : sign)))
+          << kind << name << invalid;
     }
   }
 }
@@ -114,60 +130,63 @@ void ItemsTest::nameCheck() {
   QFETCH(QString, kind);
   QFETCH(QString, typed);
   QFETCH(QString, listed);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutVariable("ZZ", "");
   PutPage("ZZ", "");
-  F.FillVariableList();
-  F.FillPageList();
-  TBoxSeen Seen;
-  AddThroughDialog(kind, typed, &Seen, listed.isEmpty());
-  const QStringList ListedNames = kind == "var" ? Items(*F.ListBox1) : Items(*F.ComboBox1);
+  f.FillVariableList();
+  f.FillPageList();
+  BoxSeen seen;
+  AddThroughDialog(kind, typed, &seen, listed.isEmpty());
+  const QStringList listed_names = kind == "var" ? Items(*f.ListBox1) : Items(*f.ComboBox1);
   if (listed.isEmpty()) {
-    QCOMPARE(Seen.Caption, QStringLiteral("Error"));
-    QCOMPARE(Seen.Text, QStringLiteral("Invalid Name"));
-    QCOMPARE(Seen.Buttons, QStringList{"OK"});
-    QCOMPARE(ListedNames, QStringList{"ZZ"});
+    QCOMPARE(seen.Caption, QStringLiteral("Error"));
+    QCOMPARE(seen.Text, QStringLiteral("Invalid Name"));
+    QCOMPARE(seen.buttons, QStringList{"OK"});
+    QCOMPARE(listed_names, QStringList{"ZZ"});
     QVERIFY(!Modified);
     return;
   }
   // In byte order of the stored names.
-  QStringList Expected{listed, "ZZ"};
-  if (listed.toStdString() > std::string("ZZ")) Expected.swapItemsAt(0, 1);
-  QCOMPARE(ListedNames, Expected);
+  QStringList expected{listed, "ZZ"};
+  if (listed.toStdString() > std::string("ZZ")) expected.swapItemsAt(0, 1);
+  QCOMPARE(listed_names, expected);
   QVERIFY(Modified);
-  const std::string Name = listed.toStdString();
+  const std::string name = listed.toStdString();
   if (kind == "var") {
-    QCOMPARE(Stored(kVarPrefix, Name), std::string());
+    QCOMPARE(Stored(kVarPrefix, name), std::string());
   } else {
-    for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
-      QCOMPARE(Stored(Prefix, Name), std::string());
+    for (std::string_view prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
+      QCOMPARE(Stored(prefix, name), std::string());
   }
 }
 
 void ItemsTest::duplicateNamesRefused_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("typed");
-  QTest::newRow("variable title") << "var" << "title";
-  QTest::newRow("variable TITLE") << "var" << "TITLE";
-  QTest::newRow("page my page") << "page" << "my page";
+  QTest::newRow("variable title") << "var"
+                                  << "title";
+  QTest::newRow("variable TITLE") << "var"
+                                  << "TITLE";
+  QTest::newRow("page my page") << "page"
+                                << "my page";
 }
 
 // The information box quotes the name as typed; nothing is added, the mark stays.
 void ItemsTest::duplicateNamesRefused() {
   QFETCH(QString, kind);
   QFETCH(QString, typed);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutVariable("TITLE", "t");
   PutPage("MY PAGE", "b");
-  F.FillVariableList();
-  F.FillPageList();
-  TBoxSeen Seen;
-  AddThroughDialog(kind, typed, &Seen, true);
-  QCOMPARE(Seen.Caption, QStringLiteral("Information"));
-  QCOMPARE(Seen.Text, QString("Field \"%1\" already exists").arg(typed));
+  f.FillVariableList();
+  f.FillPageList();
+  BoxSeen seen;
+  AddThroughDialog(kind, typed, &seen, true);
+  QCOMPARE(seen.Caption, QStringLiteral("Information"));
+  QCOMPARE(seen.Text, QString("Field \"%1\" already exists").arg(typed));
   QVERIFY(!Modified);
-  QCOMPARE(Items(*F.ListBox1), QStringList{"TITLE"});
-  QCOMPARE(Items(*F.ComboBox1), QStringList{"MY PAGE"});
+  QCOMPARE(Items(*f.ListBox1), QStringList{"TITLE"});
+  QCOMPARE(Items(*f.ComboBox1), QStringList{"MY PAGE"});
   QCOMPARE(Stored(kVarPrefix, "TITLE"), std::string("t"));
   QCOMPARE(Stored(kBuilderPrefix, "MY PAGE"), std::string("b"));
 }
@@ -184,34 +203,34 @@ void ItemsTest::cancelAddsNothingButCommits_data() {
 void ItemsTest::cancelAddsNothingButCommits() {
   QFETCH(QString, kind);
   QFETCH(int, key);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutPage("P", "old");
   ShowStore();
-  F.Memo2->SetText("pending");
+  f.Memo2->SetText("pending");
   Modified = false;
-  QString Caption;
-  TModalScript Script;
-  Script.Then([key, &Caption](QWidget* Modal) {
-    Caption = Modal->windowTitle();
+  QString caption;
+  ModalScript script;
+  script.Then([key, &caption](QWidget* modal) {
+    caption = modal->windowTitle();
     QTest::keyClicks(AddWordForm->Edit1, "name");
     if (key > 0) {
       QTest::keyClick(AddWordForm->Edit1, Qt::Key(key));
     } else if (key == 0) {
-      AddWordForm->CancelBtn->click();
+      AddWordForm->cancel_btn->click();
     } else {
       AddWordForm->close();
     }
   });
   if (kind == "var") {
-    F.AddVar1Click(nullptr);
+    f.AddVar1Click(nullptr);
   } else {
-    F.Add1Click(nullptr);
+    f.Add1Click(nullptr);
   }
-  QCOMPARE(Script.Pending(), 0);
-  QCOMPARE(Caption, QString(kind == "var" ? "Add Variable" : "Add Page"));
+  QCOMPARE(script.Pending(), 0);
+  QCOMPARE(caption, QString(kind == "var" ? "Add Variable" : "Add Page"));
   QVERIFY(!Modified);
-  QCOMPARE(F.ListBox1->ItemCount(), 0);
-  QCOMPARE(Items(*F.ComboBox1), QStringList{"P"});
+  QCOMPARE(f.ListBox1->ItemCount(), 0);
+  QCOMPARE(Items(*f.ComboBox1), QStringList{"P"});
   QCOMPARE(Stored(kBuilderPrefix, "P"), std::string("pending"));
 }
 
@@ -219,35 +238,34 @@ void ItemsTest::cancelAddsNothingButCommits() {
 // and enabled; Add Variable brings the Variables tab with the list focused, Add Page moves
 // neither tab nor focus.
 void ItemsTest::addSelectsTheNewEntry() {
-  TMainForm& F = *MainForm;
-  for (const char* Name : {"b", "a"}) {
-    F.PageControl1->SetActivePage(F.TabSheet2);
-    F.ComboBox1->setFocus();
-    AddThroughDialog("var", Name, nullptr, false);
-    QCOMPARE(F.ListBox1->ItemText(F.ListBox1->ItemIndex()),
-             QString(Name).toUpper().toStdString());
-    QVERIFY(F.Memo1->Enabled() && F.Memo1->Text().empty());
-    QVERIFY(F.RemoveVar1->Enabled() && F.SpeedItem14->Enabled());
-    QCOMPARE(F.PageControl1->ActivePage(), F.TabSheet1);
-    QCOMPARE(F.focusWidget(), static_cast<QWidget*>(F.ListBox1));
+  TMainForm& f = *MainForm;
+  for (const char* name : {"b", "a"}) {
+    f.PageControl1->SetActivePage(f.TabSheet2);
+    f.ComboBox1->setFocus();
+    AddThroughDialog("var", name, nullptr, false);
+    QCOMPARE(f.ListBox1->ItemText(f.ListBox1->ItemIndex()), QString(name).toUpper().toStdString());
+    QVERIFY(f.Memo1->Enabled() && f.Memo1->Text().empty());
+    QVERIFY(f.RemoveVar1->Enabled() && f.SpeedItem14->Enabled());
+    QCOMPARE(f.PageControl1->ActivePage(), f.TabSheet1);
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.ListBox1));
   }
-  QCOMPARE(Items(*F.ListBox1), (QStringList{"A", "B"}));
+  QCOMPARE(Items(*f.ListBox1), (QStringList{"A", "B"}));
 
-  F.PageControl1->SetActivePage(F.TabSheet3);
-  F.ComboBox1->setFocus();
-  for (const char* Name : {"q", "p"}) {
-    AddThroughDialog("page", Name, nullptr, false);
-    QCOMPARE(F.ComboBox1->ItemText(F.ComboBox1->ItemIndex()),
-             QString(Name).toUpper().toStdString());
-    for (TRxRichEdit* Box : {F.Memo2, F.Memo3}) QVERIFY(Box->Enabled() && Box->Text().empty());
-    QVERIFY(F.FilenameEdit1->Enabled() && F.FilenameEdit1->Text().empty());
-    for (TMenuItem* Item : {F.Remove1, F.SavePage1, F.Build1, F.BuildAll1, F.ExportAll1,
-                            F.BuildandExportAll1})
-      QVERIFY(Item->Enabled());
-    QCOMPARE(F.PageControl1->ActivePage(), F.TabSheet3);
-    QCOMPARE(F.focusWidget(), static_cast<QWidget*>(F.ComboBox1));
+  f.PageControl1->SetActivePage(f.TabSheet3);
+  f.ComboBox1->setFocus();
+  for (const char* name : {"q", "p"}) {
+    AddThroughDialog("page", name, nullptr, false);
+    QCOMPARE(f.ComboBox1->ItemText(f.ComboBox1->ItemIndex()),
+             QString(name).toUpper().toStdString());
+    for (TRxRichEdit* box : {f.Memo2, f.Memo3}) QVERIFY(box->Enabled() && box->Text().empty());
+    QVERIFY(f.FilenameEdit1->Enabled() && f.FilenameEdit1->Text().empty());
+    for (TMenuItem* item :
+         {f.Remove1, f.SavePage1, f.Build1, f.BuildAll1, f.ExportAll1, f.BuildandExportAll1})
+      QVERIFY(item->Enabled());
+    QCOMPARE(f.PageControl1->ActivePage(), f.TabSheet3);
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.ComboBox1));
   }
-  QCOMPARE(Items(*F.ComboBox1), (QStringList{"P", "Q"}));
+  QCOMPARE(Items(*f.ComboBox1), (QStringList{"P", "Q"}));
   QVERIFY(Modified);
 }
 
@@ -270,62 +288,62 @@ void ItemsTest::removeReselects() {
   QFETCH(int, removed);
   QFETCH(int, selected);
   QFETCH(QString, shown);
-  TMainForm& F = *MainForm;
-  for (const char* Name : {"A", "B", "C"}) {
-    const std::string Text = QString(Name).toLower().toStdString() + "-text";
-    PutVariable(Name, Text);
-    PutPage(Name, Text, Text + "-ed", Text + ".htm");
+  TMainForm& f = *MainForm;
+  for (const char* name : {"A", "B", "C"}) {
+    const std::string text = QString(name).toLower().toStdString() + "-text";
+    PutVariable(name, text);
+    PutPage(name, text, text + "-ed", text + ".htm");
   }
   ShowStore();
-  const std::string RemovedName = std::string(1, char('A' + removed));
-  TBoxSeen Seen;
+  const std::string removed_name = std::string(1, char('A' + removed));
+  BoxSeen seen;
   if (kind == "var") {
-    F.ListBox1->SetItemIndex(removed);
-    F.ListBox1Click(nullptr);
-    RemoveAnswering(kind, "Yes", &Seen);
-    QCOMPARE(Seen.Text, QStringLiteral("Do You want to delete the current variable?"));
-    QCOMPARE(F.ListBox1->ItemIndex(), selected);
-    QCOMPARE(QString::fromStdString(F.Memo1->Text()), shown);
-    QCOMPARE(Stored(kVarPrefix, RemovedName), std::string("<none>"));
-    QCOMPARE(F.ListBox1->ItemCount(), 2);
+    f.ListBox1->SetItemIndex(removed);
+    f.ListBox1Click(nullptr);
+    RemoveAnswering(kind, "Yes", &seen);
+    QCOMPARE(seen.Text, QStringLiteral("Do You want to delete the current variable?"));
+    QCOMPARE(f.ListBox1->ItemIndex(), selected);
+    QCOMPARE(QString::fromStdString(f.Memo1->Text()), shown);
+    QCOMPARE(Stored(kVarPrefix, removed_name), std::string("<none>"));
+    QCOMPARE(f.ListBox1->ItemCount(), 2);
   } else {
-    F.ComboBox1->SetItemIndex(removed);
-    F.ComboBox1Click(nullptr);
-    RemoveAnswering(kind, "Yes", &Seen);
-    QCOMPARE(Seen.Text, QStringLiteral("Do You want to delete the current page?"));
-    QCOMPARE(F.ComboBox1->ItemIndex(), selected);
-    QCOMPARE(QString::fromStdString(F.Memo2->Text()), shown);
-    QCOMPARE(QString::fromStdString(F.Memo3->Text()), shown + "-ed");
-    QCOMPARE(QString::fromStdString(F.FilenameEdit1->Text()), shown + ".htm");
-    for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
-      QCOMPARE(Stored(Prefix, RemovedName), std::string("<none>"));
-    QCOMPARE(F.ComboBox1->ItemCount(), 2);
+    f.ComboBox1->SetItemIndex(removed);
+    f.ComboBox1Click(nullptr);
+    RemoveAnswering(kind, "Yes", &seen);
+    QCOMPARE(seen.Text, QStringLiteral("Do You want to delete the current page?"));
+    QCOMPARE(f.ComboBox1->ItemIndex(), selected);
+    QCOMPARE(QString::fromStdString(f.Memo2->Text()), shown);
+    QCOMPARE(QString::fromStdString(f.Memo3->Text()), shown + "-ed");
+    QCOMPARE(QString::fromStdString(f.FilenameEdit1->Text()), shown + ".htm");
+    for (std::string_view prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
+      QCOMPARE(Stored(prefix, removed_name), std::string("<none>"));
+    QCOMPARE(f.ComboBox1->ItemCount(), 2);
   }
-  QCOMPARE(Seen.Caption, QStringLiteral("Confirm"));
-  QCOMPARE(Seen.Buttons, (QStringList{"Yes", "No"}));
-  QCOMPARE(Seen.DefaultButton, QStringLiteral("Yes"));
+  QCOMPARE(seen.Caption, QStringLiteral("Confirm"));
+  QCOMPARE(seen.buttons, (QStringList{"Yes", "No"}));
+  QCOMPARE(seen.default_button, QStringLiteral("Yes"));
   QVERIFY(Modified);
 }
 
 void ItemsTest::removeTheOnlyEntryDisables() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutVariable("V", "v");
   PutPage("P", "b", "e", "f");
   ShowStore();
   RemoveAnswering("var", "Yes");
-  QCOMPARE(F.ListBox1->ItemIndex(), -1);
-  QVERIFY(!F.Memo1->Enabled() && F.Memo1->Text().empty());
-  QVERIFY(!F.RemoveVar1->Enabled() && !F.SpeedItem14->Enabled());
+  QCOMPARE(f.ListBox1->ItemIndex(), -1);
+  QVERIFY(!f.Memo1->Enabled() && f.Memo1->Text().empty());
+  QVERIFY(!f.RemoveVar1->Enabled() && !f.SpeedItem14->Enabled());
 
   RemoveAnswering("page", "Yes");
-  QCOMPARE(F.ComboBox1->ItemIndex(), -1);
-  for (TRxRichEdit* Box : {F.Memo2, F.Memo3}) QVERIFY(!Box->Enabled() && Box->Text().empty());
-  QVERIFY(!F.FilenameEdit1->Enabled() && F.FilenameEdit1->Text().empty());
-  for (TMenuItem* Item :
-       {F.Remove1, F.SavePage1, F.Build1, F.BuildAll1, F.ExportAll1, F.BuildandExportAll1})
-    QVERIFY(!Item->Enabled());
-  for (TSpeedItem* Item : {F.SpeedItem5, F.SpeedItem11, F.SpeedItem12}) QVERIFY(!Item->Enabled());
-  QCOMPARE(F.DList1->First(), false);  // the store is empty
+  QCOMPARE(f.ComboBox1->ItemIndex(), -1);
+  for (TRxRichEdit* box : {f.Memo2, f.Memo3}) QVERIFY(!box->Enabled() && box->Text().empty());
+  QVERIFY(!f.FilenameEdit1->Enabled() && f.FilenameEdit1->Text().empty());
+  for (TMenuItem* item :
+       {f.Remove1, f.SavePage1, f.Build1, f.BuildAll1, f.ExportAll1, f.BuildandExportAll1})
+    QVERIFY(!item->Enabled());
+  for (TSpeedItem* item : {f.SpeedItem5, f.SpeedItem11, f.SpeedItem12}) QVERIFY(!item->Enabled());
+  QCOMPARE(f.DList1->First(), false);  // the store is empty
 
   // Confirmed with nothing selected: nothing is deleted, the mark stays as it was.
   Modified = false;
@@ -338,25 +356,28 @@ void ItemsTest::removeTheOnlyEntryDisables() {
 void ItemsTest::removeAnsweredNoChangesNothing_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("answer");
-  QTest::newRow("variable, No") << "var" << "No";
-  QTest::newRow("variable, Esc") << "var" << "Esc";
-  QTest::newRow("page, No") << "page" << "No";
+  QTest::newRow("variable, No") << "var"
+                                << "No";
+  QTest::newRow("variable, Esc") << "var"
+                                 << "Esc";
+  QTest::newRow("page, No") << "page"
+                            << "No";
 }
 
 void ItemsTest::removeAnsweredNoChangesNothing() {
   QFETCH(QString, kind);
   QFETCH(QString, answer);
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutVariable("V", "v");
   PutPage("P", "b");
   ShowStore();
-  F.PageControl1->SetActivePage(F.TabSheet2);
-  F.Memo2->setFocus();
+  f.PageControl1->SetActivePage(f.TabSheet2);
+  f.Memo2->setFocus();
   RemoveAnswering(kind, answer);
-  QCOMPARE(F.PageControl1->ActivePage(), F.TabSheet2);
-  QCOMPARE(F.focusWidget(), static_cast<QWidget*>(F.Memo2));
-  QCOMPARE(F.ListBox1->ItemIndex(), 0);
-  QCOMPARE(F.ComboBox1->ItemIndex(), 0);
+  QCOMPARE(f.PageControl1->ActivePage(), f.TabSheet2);
+  QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Memo2));
+  QCOMPARE(f.ListBox1->ItemIndex(), 0);
+  QCOMPARE(f.ComboBox1->ItemIndex(), 0);
   QCOMPARE(Stored(kVarPrefix, "V"), std::string("v"));
   QCOMPARE(Stored(kBuilderPrefix, "P"), std::string("b"));
   QVERIFY(!Modified);
@@ -365,31 +386,31 @@ void ItemsTest::removeAnsweredNoChangesNothing() {
 // Remove Variable, also with nothing selected, brings the Variables tab with the list
 // focused; Remove Page leaves the tab as it is.
 void ItemsTest::removeVariableShowsVariablesTab() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutPage("P", "b");
   ShowStore();
-  F.Memo2->setFocus();
+  f.Memo2->setFocus();
   RemoveAnswering("var", "Yes");
-  QCOMPARE(F.PageControl1->ActivePage(), F.TabSheet1);
-  QCOMPARE(F.focusWidget(), static_cast<QWidget*>(F.ListBox1));
-  F.PageControl1->SetActivePage(F.TabSheet3);
+  QCOMPARE(f.PageControl1->ActivePage(), f.TabSheet1);
+  QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.ListBox1));
+  f.PageControl1->SetActivePage(f.TabSheet3);
   RemoveAnswering("page", "Yes");
-  QCOMPARE(F.PageControl1->ActivePage(), F.TabSheet3);
+  QCOMPARE(f.PageControl1->ActivePage(), f.TabSheet3);
 }
 
 // An uncommitted Builder edit goes with its page; the page that takes its place shows, and
 // keeps, its own stored texts.
 void ItemsTest::removedPageTakesItsPendingEdit() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutPage("A", "a-b", "a-e", "a.htm");
   PutPage("B", "b-b", "b-e", "b.htm");
   ShowStore();
-  F.Memo2->setFocus();
-  QTest::keyClicks(F.Memo2, "typed ");
-  QVERIFY(F.BuilderChanged);
+  f.Memo2->setFocus();
+  QTest::keyClicks(f.Memo2, "typed ");
+  QVERIFY(f.BuilderChanged);
   RemoveAnswering("page", "Yes");
-  QCOMPARE(F.Memo2->Text(), std::string("b-b"));
-  F.ComboBox1->setFocus();  // a commit point
+  QCOMPARE(f.Memo2->Text(), std::string("b-b"));
+  f.ComboBox1->setFocus();  // a commit point
   QCOMPARE(Stored(kBuilderPrefix, "B"), std::string("b-b"));
   QCOMPARE(Stored(kEditorPrefix, "B"), std::string("b-e"));
   QCOMPARE(Stored(kFileNamePrefix, "B"), std::string("b.htm"));
@@ -404,29 +425,29 @@ void ItemsTest::selectingKeepsTheModifiedMark_data() {
 
 void ItemsTest::selectingKeepsTheModifiedMark() {
   QFETCH(bool, modified);
-  TMainForm& F = *MainForm;
-  for (const char* Name : {"A", "B"}) {
-    PutVariable(Name, Name);
-    PutPage(Name, Name, Name, Name);
+  TMainForm& f = *MainForm;
+  for (const char* name : {"A", "B"}) {
+    PutVariable(name, name);
+    PutPage(name, name, name, name);
   }
   ShowStore();
   Modified = modified;
-  for (int Round = 0; Round < 3; ++Round) {
-    for (int Index : {1, 0}) {
-      F.ListBox1->SetItemIndex(Index);
-      F.ListBox1Click(nullptr);
-      F.ComboBox1->SetItemIndex(Index);
-      F.ComboBox1Click(nullptr);
+  for (int round = 0; round < 3; ++round) {
+    for (int index : {1, 0}) {
+      f.ListBox1->SetItemIndex(index);
+      f.ListBox1Click(nullptr);
+      f.ComboBox1->SetItemIndex(index);
+      f.ComboBox1Click(nullptr);
       QCOMPARE(Modified, modified);
-      QCOMPARE(F.Memo1->Text(), F.ListBox1->ItemText(Index));
-      QCOMPARE(F.Memo3->Text(), F.ComboBox1->ItemText(Index));
+      QCOMPARE(f.Memo1->Text(), f.ListBox1->ItemText(index));
+      QCOMPARE(f.Memo3->Text(), f.ComboBox1->ItemText(index));
     }
   }
   // The user's own selection (the list's click) does the same.
-  F.PageControl1->SetActivePage(F.TabSheet1);
-  F.ListBox1->setFocus();
-  QTest::keyClick(F.ListBox1, Qt::Key_Down);
-  QCOMPARE(F.Memo1->Text(), std::string("B"));
+  f.PageControl1->SetActivePage(f.TabSheet1);
+  f.ListBox1->setFocus();
+  QTest::keyClick(f.ListBox1, Qt::Key_Down);
+  QCOMPARE(f.Memo1->Text(), std::string("B"));
   QCOMPARE(Modified, modified);
   // Closing an unmodified project asks nothing.
   if (!modified) {
@@ -439,49 +460,49 @@ void ItemsTest::selectingKeepsTheModifiedMark() {
 // disabled, so nothing typed is dropped at the commit, and the entry stays as it was. Removing
 // them works as for others.
 void ItemsTest::entriesWithoutCellShowEmptyDisabledBoxes() {
-  TMainForm& F = *MainForm;
+  TMainForm& f = *MainForm;
   PutVariable("A", "a-text");
-  F.DList1->Add(ProjectKey(kVarPrefix, "B"), 7, nullptr);
+  f.DList1->Add(ProjectKey(kVarPrefix, "B"), 7, nullptr);
   PutPage("P", "p-b", "p-e", "p.htm");
   PutPage("Q", "q-b", "q-e", "q.htm");
-  F.DList1->Add(ProjectKey(kEditorPrefix, "Q"), 7, nullptr);
-  F.DList1->Delete(ProjectKey(kFileNamePrefix, "Q"));
+  f.DList1->Add(ProjectKey(kEditorPrefix, "Q"), 7, nullptr);
+  f.DList1->Delete(ProjectKey(kFileNamePrefix, "Q"));
   ShowStore();
-  QCOMPARE(Items(*F.ListBox1), (QStringList{"A", "B"}));
-  QVERIFY(F.Memo1->Enabled() && F.Memo3->Enabled() && F.FilenameEdit1->Enabled());
+  QCOMPARE(Items(*f.ListBox1), (QStringList{"A", "B"}));
+  QVERIFY(f.Memo1->Enabled() && f.Memo3->Enabled() && f.FilenameEdit1->Enabled());
 
-  F.ListBox1->SetItemIndex(1);
-  F.ListBox1Click(nullptr);
-  QCOMPARE(F.Memo1->Text(), std::string());
-  QVERIFY(!F.Memo1->Enabled());
-  QVERIFY(F.RemoveVar1->isEnabled());
-  F.ComboBox1->SetItemIndex(1);
-  F.ComboBox1Click(nullptr);
-  QCOMPARE(F.Memo2->Text(), std::string("q-b"));
-  QVERIFY(F.Memo2->Enabled());
-  QCOMPARE(F.Memo3->Text(), std::string());
-  QVERIFY(!F.Memo3->Enabled());
-  QCOMPARE(F.FilenameEdit1->Text(), std::string());
-  QVERIFY(!F.FilenameEdit1->Enabled());
+  f.ListBox1->SetItemIndex(1);
+  f.ListBox1Click(nullptr);
+  QCOMPARE(f.Memo1->Text(), std::string());
+  QVERIFY(!f.Memo1->Enabled());
+  QVERIFY(f.RemoveVar1->isEnabled());
+  f.ComboBox1->SetItemIndex(1);
+  f.ComboBox1Click(nullptr);
+  QCOMPARE(f.Memo2->Text(), std::string("q-b"));
+  QVERIFY(f.Memo2->Enabled());
+  QCOMPARE(f.Memo3->Text(), std::string());
+  QVERIFY(!f.Memo3->Enabled());
+  QCOMPARE(f.FilenameEdit1->Text(), std::string());
+  QVERIFY(!f.FilenameEdit1->Enabled());
   QVERIFY(!Modified);
 
-  F.PageControl1->SetActivePage(F.TabSheet3);
-  QTest::keyClicks(F.Memo3, "typed");
-  F.CheckChange();
-  QCOMPARE(F.Memo3->Text(), std::string());
-  int32_t Structure = 0;
-  void* Properties = nullptr;
-  QVERIFY(F.DList1->Find(ProjectKey(kEditorPrefix, "Q"), Structure, Properties));
-  QCOMPARE(Structure, 7);
+  f.PageControl1->SetActivePage(f.TabSheet3);
+  QTest::keyClicks(f.Memo3, "typed");
+  f.CheckChange();
+  QCOMPARE(f.Memo3->Text(), std::string());
+  int32_t structure = 0;
+  void* properties = nullptr;
+  QVERIFY(f.DList1->Find(ProjectKey(kEditorPrefix, "Q"), structure, properties));
+  QCOMPARE(structure, 7);
   QVERIFY(!Modified);
 
   RemoveAnswering("var", "Yes");
-  QCOMPARE(Items(*F.ListBox1), QStringList{"A"});
-  QVERIFY(F.Memo1->Enabled());
+  QCOMPARE(Items(*f.ListBox1), QStringList{"A"});
+  QVERIFY(f.Memo1->Enabled());
   RemoveAnswering("page", "Yes");
-  QCOMPARE(Items(*F.ComboBox1), QStringList{"P"});
-  QCOMPARE(F.Memo3->Text(), std::string("p-e"));
-  QVERIFY(F.Memo3->Enabled() && F.FilenameEdit1->Enabled());
+  QCOMPARE(Items(*f.ComboBox1), QStringList{"P"});
+  QCOMPARE(f.Memo3->Text(), std::string("p-e"));
+  QVERIFY(f.Memo3->Enabled() && f.FilenameEdit1->Enabled());
 }
 
 QTEST_MAIN(ItemsTest)

@@ -35,11 +35,11 @@ void RecreateForms() {
 }
 
 // Runs Answer on the next modal widget once it is showing.
-void WhenModal(std::function<void(QWidget*)> Answer) {
-  QTimer::singleShot(0, [Answer] {
-    QWidget* Modal = QApplication::activeModalWidget();
-    QVERIFY(Modal != nullptr);
-    Answer(Modal);
+void WhenModal(const std::function<void(QWidget*)>& answer) {
+  QTimer::singleShot(0, [answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    QVERIFY(modal != nullptr);
+    answer(modal);
   });
 }
 
@@ -78,35 +78,47 @@ class MainWindowTest : public QObject {
   void aboutBoxContent();
 };
 
-void MainWindowTest::initTestCase() {
-  CreateForms();
-}
+void MainWindowTest::initTestCase() { CreateForms(); }
 
-void MainWindowTest::cleanupTestCase() {
-  FreeForms();
-}
+void MainWindowTest::cleanupTestCase() { FreeForms(); }
 
 void MainWindowTest::startUpState_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("enabled");
-  for (const char* Off : {"RemoveVar1", "Remove1", "SavePage1", "Build1", "BuildAll1",
-                          "ExportAll1", "BuildandExportAll1", "SpeedItem5", "SpeedItem11",
-                          "SpeedItem12", "SpeedItem14", "Undo1", "Cut1", "Copy1", "Paste1",
-                          "SelectAll1", "SpeedItem6", "SpeedItem7", "SpeedItem8", "SpeedItem9"})
-    QTest::newRow(Off) << QString::fromLatin1(Off) << false;
-  for (const char* On : {"New1", "Open1", "Save1", "SaveAs1", "Exit1", "AddVar1", "Add1",
-                         "Variables1", "Builder1", "Editor1", "About2", "SpeedItem1",
-                         "SpeedItem2", "SpeedItem3", "SpeedItem10", "SpeedItem13"})
-    QTest::newRow(On) << QString::fromLatin1(On) << true;
+  for (const char* disabled : {"RemoveVar1",
+                             "Remove1",
+                             "SavePage1",
+                             "Build1",
+                             "BuildAll1",
+                             "ExportAll1",
+                             "BuildandExportAll1",
+                             "SpeedItem5",
+                             "SpeedItem11",
+                             "SpeedItem12",
+                             "SpeedItem14",
+                             "Undo1",
+                             "Cut1",
+                             "Copy1",
+                             "Paste1",
+                             "SelectAll1",
+                             "SpeedItem6",
+                             "SpeedItem7",
+                             "SpeedItem8",
+                             "SpeedItem9"})
+    QTest::newRow(disabled) << QString::fromLatin1(disabled) << false;
+  for (const char* enabled : {"New1", "Open1", "Save1", "SaveAs1", "Exit1", "AddVar1", "Add1",
+                            "Variables1", "Builder1", "Editor1", "About2", "SpeedItem1",
+                            "SpeedItem2", "SpeedItem3", "SpeedItem10", "SpeedItem13"})
+    QTest::newRow(enabled) << QString::fromLatin1(enabled) << true;
 }
 
 void MainWindowTest::startUpState() {
   QFETCH(QString, name);
   QFETCH(bool, enabled);
   RecreateForms();
-  QAction* Action = MainForm->findChild<QAction*>(name);
-  QVERIFY2(Action != nullptr, qPrintable(name));
-  QCOMPARE(Action->isEnabled(), enabled);
+  QAction* action = MainForm->findChild<QAction*>(name);
+  QVERIFY2(action != nullptr, qPrintable(name));
+  QCOMPARE(action->isEnabled(), enabled);
 }
 
 void MainWindowTest::startUpFields() {
@@ -120,9 +132,9 @@ void MainWindowTest::startUpFields() {
   QCOMPARE(MainForm->PageControl1->ActivePage(), MainForm->TabSheet2);
   // The boxes that need a selection are disabled and empty; the lists and the directory box
   // are not.
-  for (TRxRichEdit* Box : {MainForm->Memo1, MainForm->Memo2, MainForm->Memo3}) {
-    QVERIFY(!Box->Enabled());
-    QVERIFY(Box->Text().empty());
+  for (TRxRichEdit* box : {MainForm->Memo1, MainForm->Memo2, MainForm->Memo3}) {
+    QVERIFY(!box->Enabled());
+    QVERIFY(box->Text().empty());
   }
   QVERIFY(!MainForm->FilenameEdit1->Enabled());
   QVERIFY(MainForm->FilenameEdit1->Text().empty());
@@ -136,15 +148,15 @@ void MainWindowTest::startUpFields() {
 // FormCreate configures Reader1 as the name check and the page builder need it.
 void MainWindowTest::readerConfigured() {
   RecreateForms();
-  TReader& Reader = *MainForm->Reader1;
-  for (int C = 0; C <= 32; ++C)
-    QCOMPARE(Reader.IsDelimiter(static_cast<char>(C)), C != 10 && C != 13);
-  QVERIFY(Reader.IsSymbol("%"));
-  QVERIFY(Reader.IsSymbol("\n"));
-  QVERIFY(Reader.IsSymbol("\r"));
-  QVERIFY(!Reader.IsSymbol("_"));
-  QVERIFY(!Reader.IsSymbol("~"));
-  QVERIFY(!Reader.IsDelimiter('A'));
+  TReader& reader = *MainForm->Reader1;
+  for (int c = 0; c <= 32; ++c)
+    QCOMPARE(reader.IsDelimiter(static_cast<char>(c)), c != 10 && c != 13);
+  QVERIFY(reader.IsSymbol("%"));
+  QVERIFY(reader.IsSymbol("\n"));
+  QVERIFY(reader.IsSymbol("\r"));
+  QVERIFY(!reader.IsSymbol("_"));
+  QVERIFY(!reader.IsSymbol("~"));
+  QVERIFY(!reader.IsDelimiter('A'));
 }
 
 // Each menu's items in order: name, caption, has a picture.
@@ -154,25 +166,39 @@ void MainWindowTest::menuTable_data() {
   QTest::addColumn<QStringList>("items");
   QTest::addColumn<QStringList>("captions");
   QTest::addColumn<QString>("pictures");  // one letter per item: p picture, - none, s separator
-  QTest::newRow("File1") << "File1" << "File"
-      << QStringList{"New1", "Open1", "N4", "Save1", "SaveAs1", "N6", "SavePage1", "ExportAll1",
-                     "BuildandExportAll1", "N1", "Exit1"}
-      << QStringList{"New Project", "Open Project", "", "Save Project", "Save Project As...", "",
-                     "Export Page", "Export All", "Build and Export All", "", "Exit"}
-      << "ppsp-sp--s-";
-  QTest::newRow("Edit1") << "Edit1" << "Edit"
-      << QStringList{"Undo1", "N3", "Cut1", "Copy1", "Paste1", "N5", "SelectAll1"}
-      << QStringList{"Undo", "", "Cut", "Copy", "Paste", "", "Select All"} << "psppps-";
-  QTest::newRow("View1") << "View1" << "View"
-      << QStringList{"Variables1", "Builder1", "Editor1"}
-      << QStringList{"Variables", "Builder", "Editor"} << "---";
-  QTest::newRow("Help1") << "Help1" << "Variable" << QStringList{"AddVar1", "RemoveVar1"}
-      << QStringList{"Add", "Remove"} << "pp";
-  QTest::newRow("Page1") << "Page1" << "Page"
-      << QStringList{"Add1", "Remove1", "N2", "Build1", "BuildAll1"}
-      << QStringList{"Add", "Remove", "", "Build", "Build All"} << "ppsp-";
-  QTest::newRow("Help2") << "Help2" << "Help" << QStringList{"About2"}
-      << QStringList{"About..."} << "-";
+  QTest::newRow("File1") << "File1"
+                         << "File" << QStringList{"New1",      "Open1",      "N4",
+                                                  "Save1",     "SaveAs1",    "N6",
+                                                  "SavePage1", "ExportAll1", "BuildandExportAll1",
+                                                  "N1",        "Exit1"}
+                         << QStringList{"New Project",
+                                        "Open Project",
+                                        "",
+                                        "Save Project",
+                                        "Save Project As...",
+                                        "",
+                                        "Export Page",
+                                        "Export All",
+                                        "Build and Export All",
+                                        "",
+                                        "Exit"}
+                         << "ppsp-sp--s-";
+  QTest::newRow("Edit1") << "Edit1"
+                         << "Edit" << QStringList{"Undo1",  "N3", "Cut1",      "Copy1",
+                                                  "Paste1", "N5", "SelectAll1"}
+                         << QStringList{"Undo", "", "Cut", "Copy", "Paste", "", "Select All"}
+                         << "psppps-";
+  QTest::newRow("View1") << "View1"
+                         << "View" << QStringList{"Variables1", "Builder1", "Editor1"}
+                         << QStringList{"Variables", "Builder", "Editor"} << "---";
+  QTest::newRow("Help1") << "Help1"
+                         << "Variable" << QStringList{"AddVar1", "RemoveVar1"}
+                         << QStringList{"Add", "Remove"} << "pp";
+  QTest::newRow("Page1") << "Page1"
+                         << "Page" << QStringList{"Add1", "Remove1", "N2", "Build1", "BuildAll1"}
+                         << QStringList{"Add", "Remove", "", "Build", "Build All"} << "ppsp-";
+  QTest::newRow("Help2") << "Help2"
+                         << "Help" << QStringList{"About2"} << QStringList{"About..."} << "-";
 }
 
 void MainWindowTest::menuTable() {
@@ -181,29 +207,29 @@ void MainWindowTest::menuTable() {
   QFETCH(QStringList, items);
   QFETCH(QStringList, captions);
   QFETCH(QString, pictures);
-  auto* MenuWidget = MainForm->findChild<QMenu*>(menu);
-  QVERIFY(MenuWidget != nullptr);
-  QCOMPARE(MenuWidget->title(), caption);
-  const QList<QAction*> Actions = MenuWidget->actions();
-  QCOMPARE(Actions.size(), items.size());
-  for (int I = 0; I < items.size(); ++I) {
-    QCOMPARE(Actions[I]->objectName(), items[I]);
-    QCOMPARE(Actions[I]->text(), captions[I]);
-    QCOMPARE(Actions[I]->isSeparator(), pictures[I] == u's');
-    QCOMPARE(!Actions[I]->icon().isNull(), pictures[I] == u'p');
+  auto* menu_widget = MainForm->findChild<QMenu*>(menu);
+  QVERIFY(menu_widget != nullptr);
+  QCOMPARE(menu_widget->title(), caption);
+  const QList<QAction*> actions = menu_widget->actions();
+  QCOMPARE(actions.size(), items.size());
+  for (int i = 0; i < items.size(); ++i) {
+    QCOMPARE(actions[i]->objectName(), items[i]);
+    QCOMPARE(actions[i]->text(), captions[i]);
+    QCOMPARE(actions[i]->isSeparator(), pictures[i] == u's');
+    QCOMPARE(!actions[i]->icon().isNull(), pictures[i] == u'p');
   }
 }
 
 void MainWindowTest::menuBarOrderAndShortcuts() {
-  QStringList Titles;
-  for (QAction* Action : MainForm->MainMenu1->actions()) Titles << Action->text();
-  QCOMPARE(Titles, (QStringList{"File", "Edit", "View", "Variable", "Page", "Help"}));
+  QStringList titles;
+  for (QAction* action : MainForm->MainMenu1->actions()) titles << action->text();
+  QCOMPARE(titles, (QStringList{"File", "Edit", "View", "Variable", "Page", "Help"}));
   // Ctrl+O and Ctrl+S are the only shortcuts.
-  for (TMenuItem* Item : MainForm->findChildren<TMenuItem*>()) {
-    QKeySequence Expected;
-    if (Item == MainForm->Open1) Expected = QKeySequence(Qt::CTRL | Qt::Key_O);
-    if (Item == MainForm->Save1) Expected = QKeySequence(Qt::CTRL | Qt::Key_S);
-    QCOMPARE(Item->shortcut(), Expected);
+  for (TMenuItem* item : MainForm->findChildren<TMenuItem*>()) {
+    QKeySequence expected;
+    if (item == MainForm->Open1) expected = QKeySequence(Qt::CTRL | Qt::Key_O);
+    if (item == MainForm->Save1) expected = QKeySequence(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(item->shortcut(), expected);
   }
 }
 
@@ -211,55 +237,66 @@ void MainWindowTest::menuBarOrderAndShortcuts() {
 // between the groups: 24 x 23 buttons, 3 pixels from the bar's left and top edges, in a bar 29
 // pixels high.
 void MainWindowTest::toolBarTable() {
-  const QStringList Expected{
-      "SpeedItem1:New Project@3", "SpeedItem2:Open Project@27", "|",
-      "SpeedItem3:Save Project@59", "SpeedItem5:Export Page@83", "|", "SpeedItem6:Undo@115",
-      "|", "SpeedItem7:Cut@147", "SpeedItem8:Copy@171", "SpeedItem9:Paste@195", "|",
-      "SpeedItem13:Add Variable...@227", "SpeedItem14:Remove Variable@251", "|",
-      "SpeedItem10:Add Page...@283", "SpeedItem11:Remove Page@307", "|",
-      "SpeedItem12:Build Page@339"};
-  const QHash<QString, QString> MenuItemOf{
-      {"SpeedItem1", "New1"},      {"SpeedItem2", "Open1"},       {"SpeedItem3", "Save1"},
-      {"SpeedItem5", "SavePage1"}, {"SpeedItem6", "Undo1"},       {"SpeedItem7", "Cut1"},
-      {"SpeedItem8", "Copy1"},     {"SpeedItem9", "Paste1"},      {"SpeedItem13", "AddVar1"},
-      {"SpeedItem14", "RemoveVar1"}, {"SpeedItem10", "Add1"},     {"SpeedItem11", "Remove1"},
+  const QStringList expected{"SpeedItem1:New Project@3",
+                             "SpeedItem2:Open Project@27",
+                             "|",
+                             "SpeedItem3:Save Project@59",
+                             "SpeedItem5:Export Page@83",
+                             "|",
+                             "SpeedItem6:Undo@115",
+                             "|",
+                             "SpeedItem7:Cut@147",
+                             "SpeedItem8:Copy@171",
+                             "SpeedItem9:Paste@195",
+                             "|",
+                             "SpeedItem13:Add Variable...@227",
+                             "SpeedItem14:Remove Variable@251",
+                             "|",
+                             "SpeedItem10:Add Page...@283",
+                             "SpeedItem11:Remove Page@307",
+                             "|",
+                             "SpeedItem12:Build Page@339"};
+  const QHash<QString, QString> menu_item_of{
+      {"SpeedItem1", "New1"},        {"SpeedItem2", "Open1"},  {"SpeedItem3", "Save1"},
+      {"SpeedItem5", "SavePage1"},   {"SpeedItem6", "Undo1"},  {"SpeedItem7", "Cut1"},
+      {"SpeedItem8", "Copy1"},       {"SpeedItem9", "Paste1"}, {"SpeedItem13", "AddVar1"},
+      {"SpeedItem14", "RemoveVar1"}, {"SpeedItem10", "Add1"},  {"SpeedItem11", "Remove1"},
       {"SpeedItem12", "Build1"}};
   MainForm->show();
   QVERIFY(QTest::qWaitForWindowExposed(MainForm));
   QCOMPARE(MainForm->SpeedBar1->height(), 29);
   QCOMPARE(MainForm->SpeedBar1->width(), MainForm->width());
-  QStringList Actual;
-  for (QAction* Action : MainForm->SpeedBar1->actions()) {
-    if (Action->isSeparator()) {
-      Actual << "|";
+  QStringList actual;
+  for (QAction* action : MainForm->SpeedBar1->actions()) {
+    if (action->isSeparator()) {
+      actual << "|";
       continue;
     }
     // The pictures are SVG: this fails when Qt's SVG icon engine is missing.
-    QVERIFY2(!Action->icon().pixmap(16, 16).isNull(), qPrintable(Action->objectName()));
-    QWidget* Button = MainForm->SpeedBar1->widgetForAction(Action);
-    QVERIFY(Button != nullptr);
-    QCOMPARE(Button->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(Button->size(), QSize(24, 23));
-    QCOMPARE(Button->y(), 3);
+    QVERIFY2(!action->icon().pixmap(16, 16).isNull(), qPrintable(action->objectName()));
+    QWidget* button = MainForm->SpeedBar1->widgetForAction(action);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(button->size(), QSize(24, 23));
+    QCOMPARE(button->y(), 3);
     // The picture of the menu item that the button stands for.
-    QAction* Item = MainForm->findChild<QAction*>(MenuItemOf.value(Action->objectName()));
-    QVERIFY2(Item != nullptr, qPrintable(Action->objectName()));
-    QCOMPARE(Action->icon().pixmap(16, 16).toImage(), Item->icon().pixmap(16, 16).toImage());
-    Actual << Action->objectName() + ":" + Action->toolTip() + "@" +
-                  QString::number(Button->x());
+    QAction* item = MainForm->findChild<QAction*>(menu_item_of.value(action->objectName()));
+    QVERIFY2(item != nullptr, qPrintable(action->objectName()));
+    QCOMPARE(action->icon().pixmap(16, 16).toImage(), item->icon().pixmap(16, 16).toImage());
+    actual << action->objectName() + ":" + action->toolTip() + "@" + QString::number(button->x());
   }
-  QCOMPARE(Actual, Expected);
+  QCOMPARE(actual, expected);
 }
 
 // A right click on the tool bar or the menu bar opens nothing, so the bar cannot be hidden.
 void MainWindowTest::barsOfferNoMenu() {
   MainForm->show();
   QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-  for (QWidget* Bar : {static_cast<QWidget*>(MainForm->SpeedBar1),
-                       static_cast<QWidget*>(MainForm->MainMenu1)}) {
-    const QPoint At(Bar->width() - 5, Bar->height() / 2);
-    QContextMenuEvent Click(QContextMenuEvent::Mouse, At, Bar->mapToGlobal(At));
-    QApplication::sendEvent(Bar, &Click);
+  for (QWidget* bar :
+       {static_cast<QWidget*>(MainForm->SpeedBar1), static_cast<QWidget*>(MainForm->MainMenu1)}) {
+    const QPoint at(bar->width() - 5, bar->height() / 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &click);
     QTest::qWait(20);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
   }
@@ -277,10 +314,10 @@ void MainWindowTest::panelAndPages() {
   QCOMPARE(MainForm->DirectoryEdit1->pos(), QPoint(320, 16));
   QCOMPARE(MainForm->Panel1->height(), 43);
   QCOMPARE(MainForm->PageControl1->tabPosition(), QTabWidget::South);
-  QStringList Tabs;
-  for (int I = 0; I < MainForm->PageControl1->count(); ++I)
-    Tabs << MainForm->PageControl1->tabText(I);
-  QCOMPARE(Tabs, (QStringList{"Builder", "Editor", "Variables"}));
+  QStringList tabs;
+  for (int i = 0; i < MainForm->PageControl1->count(); ++i)
+    tabs << MainForm->PageControl1->tabText(i);
+  QCOMPARE(tabs, (QStringList{"Builder", "Editor", "Variables"}));
   QCOMPARE(MainForm->PageControl1->widget(2), MainForm->TabSheet1);
   QVERIFY(MainForm->TabSheet1->isAncestorOf(MainForm->ListBox1));
   QVERIFY(MainForm->TabSheet1->isAncestorOf(MainForm->Memo1));
@@ -293,8 +330,10 @@ void MainWindowTest::caption_data() {
   QTest::addColumn<QString>("fileName");
   QTest::addColumn<QString>("caption");
   // The caption rule's table is the core's; these rows show the window uses it.
-  QTest::newRow("no name") << "" << "Corvane - (NONAME)";
-  QTest::newRow("two dots") << "D:\\p\\my.plan.cvw" << "Corvane - my.plan";
+  QTest::newRow("no name") << ""
+                           << "Corvane - (NONAME)";
+  QTest::newRow("two dots") << "D:\\p\\my.plan.cvw"
+                            << "Corvane - my.plan";
 }
 
 void MainWindowTest::caption() {
@@ -329,147 +368,149 @@ void MainWindowTest::resizeKeepsDirectoryBoxAtLeast100() {
 }
 
 void MainWindowTest::variableControlsFollowSelection() {
-  TMainForm& F = *MainForm;
-  AddTextEntry(*F.DList1, ProjectKey(kVarPrefix, "B"));
-  F.ListBox1->AddItem("A");
-  F.ListBox1->AddItem("B");
-  F.ListBox1->SetItemIndex(1);
-  F.UpdateVariableControls();
-  QVERIFY(F.RemoveVar1->isEnabled());
-  QVERIFY(F.SpeedItem14->isEnabled());
-  QVERIFY(F.Memo1->Enabled());
-  F.Memo1->SetText("text of B");
+  TMainForm& f = *MainForm;
+  AddTextEntry(*f.DList1, ProjectKey(kVarPrefix, "B"));
+  f.ListBox1->AddItem("A");
+  f.ListBox1->AddItem("B");
+  f.ListBox1->SetItemIndex(1);
+  f.UpdateVariableControls();
+  QVERIFY(f.RemoveVar1->isEnabled());
+  QVERIFY(f.SpeedItem14->isEnabled());
+  QVERIFY(f.Memo1->Enabled());
+  f.Memo1->SetText("text of B");
 
-  F.ListBox1->SetItemIndex(-1);
-  F.UpdateVariableControls();
-  QVERIFY(!F.RemoveVar1->isEnabled());
-  QVERIFY(!F.SpeedItem14->isEnabled());
-  QVERIFY(!F.Memo1->Enabled());
-  QVERIFY(F.Memo1->Text().empty());
+  f.ListBox1->SetItemIndex(-1);
+  f.UpdateVariableControls();
+  QVERIFY(!f.RemoveVar1->isEnabled());
+  QVERIFY(!f.SpeedItem14->isEnabled());
+  QVERIFY(!f.Memo1->Enabled());
+  QVERIFY(f.Memo1->Text().empty());
   // The add commands and the list are untouched.
-  QVERIFY(F.AddVar1->isEnabled() && F.SpeedItem13->isEnabled() && F.ListBox1->isEnabled());
-  F.ListBox1->ClearItems();
-  F.UpdateVariableControls();
-  F.DList1->Clear();
+  QVERIFY(f.AddVar1->isEnabled() && f.SpeedItem13->isEnabled() && f.ListBox1->isEnabled());
+  f.ListBox1->ClearItems();
+  f.UpdateVariableControls();
+  f.DList1->Clear();
 }
 
 void MainWindowTest::pageControlsFollowSelection() {
-  TMainForm& F = *MainForm;
-  const QList<QAction*> Commands{F.Remove1, F.SavePage1, F.Build1, F.BuildAll1, F.ExportAll1,
-                                 F.BuildandExportAll1, F.SpeedItem5, F.SpeedItem11,
-                                 F.SpeedItem12};
-  for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
-    AddTextEntry(*F.DList1, ProjectKey(Prefix, "MY PAGE"));
-  F.ComboBox1->AddItem("MY PAGE");
-  F.ComboBox1->SetItemIndex(0);
-  F.UpdatePageControls();
-  for (QAction* Command : Commands) QVERIFY2(Command->isEnabled(), qPrintable(Command->objectName()));
-  QVERIFY(F.Memo2->Enabled() && F.Memo3->Enabled() && F.FilenameEdit1->Enabled());
-  F.Memo2->SetText("builder");
-  F.Memo3->SetText("editor");
-  F.FilenameEdit1->SetText("index.htm");
+  TMainForm& f = *MainForm;
+  const QList<QAction*> commands{f.Remove1,    f.SavePage1,   f.Build1,
+                                 f.BuildAll1,  f.ExportAll1,  f.BuildandExportAll1,
+                                 f.SpeedItem5, f.SpeedItem11, f.SpeedItem12};
+  for (std::string_view prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
+    AddTextEntry(*f.DList1, ProjectKey(prefix, "MY PAGE"));
+  f.ComboBox1->AddItem("MY PAGE");
+  f.ComboBox1->SetItemIndex(0);
+  f.UpdatePageControls();
+  for (QAction* command : commands)
+    QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
+  QVERIFY(f.Memo2->Enabled() && f.Memo3->Enabled() && f.FilenameEdit1->Enabled());
+  f.Memo2->SetText("builder");
+  f.Memo3->SetText("editor");
+  f.FilenameEdit1->SetText("index.htm");
 
-  F.ComboBox1->SetItemIndex(-1);
-  F.UpdatePageControls();
-  for (QAction* Command : Commands) QVERIFY2(!Command->isEnabled(), qPrintable(Command->objectName()));
-  QVERIFY(!F.Memo2->Enabled() && !F.Memo3->Enabled() && !F.FilenameEdit1->Enabled());
-  QVERIFY(F.Memo2->Text().empty() && F.Memo3->Text().empty() && F.FilenameEdit1->Text().empty());
-  QVERIFY(F.Add1->isEnabled() && F.SpeedItem10->isEnabled() && F.DirectoryEdit1->isEnabled());
-  F.ComboBox1->ClearItems();
-  F.UpdatePageControls();
-  F.DList1->Clear();
+  f.ComboBox1->SetItemIndex(-1);
+  f.UpdatePageControls();
+  for (QAction* command : commands)
+    QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+  QVERIFY(!f.Memo2->Enabled() && !f.Memo3->Enabled() && !f.FilenameEdit1->Enabled());
+  QVERIFY(f.Memo2->Text().empty() && f.Memo3->Text().empty() && f.FilenameEdit1->Text().empty());
+  QVERIFY(f.Add1->isEnabled() && f.SpeedItem10->isEnabled() && f.DirectoryEdit1->isEnabled());
+  f.ComboBox1->ClearItems();
+  f.UpdatePageControls();
+  f.DList1->Clear();
 }
 
 void MainWindowTest::editCommandsFollowActiveBox() {
-  TMainForm& F = *MainForm;
-  const QList<QAction*> Menu{F.Undo1, F.Cut1, F.Copy1, F.Paste1, F.SelectAll1};
-  const QList<QAction*> Buttons{F.SpeedItem6, F.SpeedItem7, F.SpeedItem8, F.SpeedItem9};
-  auto State = [&] {
-    QString S;
-    for (QAction* A : Menu) S += A->isEnabled() ? u'1' : u'0';
-    S += u'/';
-    for (QAction* A : Buttons) S += A->isEnabled() ? u'1' : u'0';
-    return S;
+  TMainForm& f = *MainForm;
+  const QList<QAction*> menu_items{f.Undo1, f.Cut1, f.Copy1, f.Paste1, f.SelectAll1};
+  const QList<QAction*> buttons{f.SpeedItem6, f.SpeedItem7, f.SpeedItem8, f.SpeedItem9};
+  auto state = [&] {
+    QString s;
+    for (QAction* a : menu_items) s += a->isEnabled() ? u'1' : u'0';
+    s += u'/';
+    for (QAction* a : buttons) s += a->isEnabled() ? u'1' : u'0';
+    return s;
   };
-  for (std::string_view Prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
-    AddTextEntry(*F.DList1, ProjectKey(Prefix, "P"));
-  F.ComboBox1->AddItem("P");
-  F.ComboBox1->SetItemIndex(0);
-  F.UpdatePageControls();
+  for (std::string_view prefix : {kBuilderPrefix, kEditorPrefix, kFileNamePrefix})
+    AddTextEntry(*f.DList1, ProjectKey(prefix, "P"));
+  f.ComboBox1->AddItem("P");
+  f.ComboBox1->SetItemIndex(0);
+  f.UpdatePageControls();
 
   // An empty box: Paste and Select All only.
-  F.Memo2->setFocus();
-  F.UpdateEditCommands();
-  QCOMPARE(State(), QStringLiteral("00011/0001"));
+  f.Memo2->setFocus();
+  f.UpdateEditCommands();
+  QCOMPARE(state(), QStringLiteral("00011/0001"));
 
   // Selected text: Cut and Copy too; an edit that can be undone: Undo too.
-  F.Memo2->setFocus();
-  QTest::keyClicks(F.Memo2, "abc");
-  F.Memo2->selectAll();
-  F.UpdateEditCommands();
-  QCOMPARE(State(), QStringLiteral("11111/1111"));
+  f.Memo2->setFocus();
+  QTest::keyClicks(f.Memo2, "abc");
+  f.Memo2->selectAll();
+  f.UpdateEditCommands();
+  QCOMPARE(state(), QStringLiteral("11111/1111"));
 
   // The file-name box is an edit box as well.
-  F.FilenameEdit1->setFocus();
-  F.FilenameEdit1->SetText("x.htm");
-  F.FilenameEdit1->selectAll();
-  F.UpdateEditCommands();
-  QCOMPARE(State().mid(1, 2), QStringLiteral("11"));
+  f.FilenameEdit1->setFocus();
+  f.FilenameEdit1->SetText("x.htm");
+  f.FilenameEdit1->selectAll();
+  f.UpdateEditCommands();
+  QCOMPARE(state().mid(1, 2), QStringLiteral("11"));
 
   // The directory box and the lists are not, even with selected text.
-  F.DirectoryEdit1->setFocus();
-  F.DirectoryEdit1->SetText("/tmp");
-  F.DirectoryEdit1->selectAll();
-  F.UpdateEditCommands();
-  QCOMPARE(State(), QStringLiteral("00000/0000"));
-  F.ListBox1->setFocus();
-  F.UpdateEditCommands();
-  QCOMPARE(State(), QStringLiteral("00000/0000"));
+  f.DirectoryEdit1->setFocus();
+  f.DirectoryEdit1->SetText("/tmp");
+  f.DirectoryEdit1->selectAll();
+  f.UpdateEditCommands();
+  QCOMPARE(state(), QStringLiteral("00000/0000"));
+  f.ListBox1->setFocus();
+  f.UpdateEditCommands();
+  QCOMPARE(state(), QStringLiteral("00000/0000"));
 
-  F.DirectoryEdit1->SetText("");
-  F.ComboBox1->ClearItems();
-  F.UpdatePageControls();
-  F.DList1->Clear();
+  f.DirectoryEdit1->SetText("");
+  f.ComboBox1->ClearItems();
+  f.UpdatePageControls();
+  f.DList1->Clear();
 }
 
 void MainWindowTest::addWordFormAnswers() {
-  TAddWordForm& D = *AddWordForm;
-  QCOMPARE(D.size(), QSize(313, 104));
-  QCOMPARE(D.Label1->text(), QStringLiteral("Enter Name"));
-  QCOMPARE(D.OKBtn->text(), QStringLiteral("OK"));
-  QCOMPARE(D.CancelBtn->text(), QStringLiteral("Cancel"));
-  QVERIFY(D.OKBtn->isDefault());
+  TAddWordForm& d = *AddWordForm;
+  QCOMPARE(d.size(), QSize(313, 104));
+  QCOMPARE(d.Label1->text(), QStringLiteral("Enter Name"));
+  QCOMPARE(d.OKBtn->text(), QStringLiteral("OK"));
+  QCOMPARE(d.cancel_btn->text(), QStringLiteral("Cancel"));
+  QVERIFY(d.OKBtn->isDefault());
 
   // Enter presses OK.
-  WhenModal([](QWidget* Modal) {
-    auto* Edit = Modal->findChild<TEdit*>("Edit1");
-    QVERIFY(Edit != nullptr);
-    Edit->setFocus();
-    QTest::keyClicks(Edit, "lives9");
-    QTest::keyClick(Edit, Qt::Key_Return);
+  WhenModal([](QWidget* modal) {
+    auto* edit = modal->findChild<TEdit*>("Edit1");
+    QVERIFY(edit != nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, "lives9");
+    QTest::keyClick(edit, Qt::Key_Return);
   });
-  QCOMPARE(D.exec(), int(QDialog::Accepted));
-  QCOMPARE(D.Edit1->Text(), std::string("lives9"));
+  QCOMPARE(d.exec(), int(QDialog::Accepted));
+  QCOMPARE(d.Edit1->Text(), std::string("lives9"));
 
   // Esc and the Cancel button answer Cancel.
-  WhenModal([](QWidget* Modal) { QTest::keyClick(Modal, Qt::Key_Escape); });
-  QCOMPARE(D.exec(), int(QDialog::Rejected));
-  WhenModal([](QWidget* Modal) { Modal->findChild<QPushButton*>("CancelBtn")->click(); });
-  QCOMPARE(D.exec(), int(QDialog::Rejected));
+  WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  QCOMPARE(d.exec(), int(QDialog::Rejected));
+  WhenModal([](QWidget* modal) { modal->findChild<QPushButton*>("CancelBtn")->click(); });
+  QCOMPARE(d.exec(), int(QDialog::Rejected));
 }
 
 void MainWindowTest::aboutBoxContent() {
-  TAboutBox& A = *AboutBox;
-  QCOMPARE(A.windowTitle(), QStringLiteral("About"));
-  QCOMPARE(A.size(), QSize(275, 232));
-  QCOMPARE(A.ProductName->text(), QStringLiteral("Corvane"));
-  QCOMPARE(A.Version->text(), QStringLiteral("Version 1.1"));
-  QCOMPARE(A.Label1->text(), QStringLiteral("Velmora"));
-  QCOMPARE(A.Grlink1->Caption(), std::string("https://velmora.example.com/"));
-  QCOMPARE(A.Grlink1->URL, std::string("https://velmora.example.com/"));
-  QVERIFY(!A.ProgramIcon->pixmap().isNull());
-  WhenModal([](QWidget* Modal) { Modal->findChild<QPushButton*>("OKButton")->click(); });
-  QCOMPARE(A.exec(), int(QDialog::Accepted));
+  TAboutBox& a = *AboutBox;
+  QCOMPARE(a.windowTitle(), QStringLiteral("About"));
+  QCOMPARE(a.size(), QSize(275, 232));
+  QCOMPARE(a.ProductName->text(), QStringLiteral("Corvane"));
+  QCOMPARE(a.Version->text(), QStringLiteral("Version 1.1"));
+  QCOMPARE(a.Label1->text(), QStringLiteral("Velmora"));
+  QCOMPARE(a.Grlink1->Caption(), std::string("https://velmora.example.com/"));
+  QCOMPARE(a.Grlink1->URL, std::string("https://velmora.example.com/"));
+  QVERIFY(!a.ProgramIcon->pixmap().isNull());
+  WhenModal([](QWidget* modal) { modal->findChild<QPushButton*>("OKButton")->click(); });
+  QCOMPARE(a.exec(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(MainWindowTest)

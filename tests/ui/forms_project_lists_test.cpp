@@ -17,39 +17,46 @@
 
 namespace {
 
-std::string ReadBytes(const QString& Path) {
-  std::ifstream In(Path.toStdString(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(In), {});
+std::string ReadBytes(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteBytes(const QString& Path, const std::string& Bytes) {
-  std::ofstream(Path.toStdString(), std::ios::binary) << Bytes;
+void WriteBytes(const QString& path, const std::string& bytes) {
+  std::ofstream(path.toStdString(), std::ios::binary) << bytes;
 }
 
-QStringList Items(const TListBox& List) {
-  QStringList Result;
-  for (int I = 0; I < List.ItemCount(); ++I) Result << QString::fromStdString(List.ItemText(I));
-  return Result;
+QStringList Items(const TListBox& list) {
+  QStringList result;
+  for (int i = 0; i < list.ItemCount(); ++i) result << QString::fromStdString(list.ItemText(i));
+  return result;
 }
 
-QStringList Items(const TComboBox& List) {
-  QStringList Result;
-  for (int I = 0; I < List.ItemCount(); ++I) Result << QString::fromStdString(List.ItemText(I));
-  return Result;
+QStringList Items(const TComboBox& list) {
+  QStringList result;
+  for (int i = 0; i < list.ItemCount(); ++i) result << QString::fromStdString(list.ItemText(i));
+  return result;
 }
 
-void AddPage(TDList& Store, const std::string& Name) {
-  AddTextEntry(Store, ProjectKey(kBuilderPrefix, Name));
-  AddTextEntry(Store, ProjectKey(kEditorPrefix, Name));
-  AddTextEntry(Store, ProjectKey(kFileNamePrefix, Name));
+void AddPage(TDList& store, const std::string& name) {
+  AddTextEntry(store, ProjectKey(kBuilderPrefix, name));
+  AddTextEntry(store, ProjectKey(kEditorPrefix, name));
+  AddTextEntry(store, ProjectKey(kFileNamePrefix, name));
 }
 
 // The 38 bytes of a project whose "DE1" is empty and which holds the variable A = "hi".
-const std::string kExampleFile("\x01\x00\x00\x00"
-                               "\x03\x00\x00\x00" "DE1" "\x01\x00\x00\x00" "\x00\x00\x00\x00"
-                               "\x05\x00\x00\x00" "Var~A" "\x01\x00\x00\x00"
-                               "\x02\x00\x00\x00" "hi",
-                               38);
+const std::string kExampleFile(
+    "\x01\x00\x00\x00"
+    "\x03\x00\x00\x00"
+    "DE1"
+    "\x01\x00\x00\x00"
+    "\x00\x00\x00\x00"
+    "\x05\x00\x00\x00"
+    "Var~A"
+    "\x01\x00\x00\x00"
+    "\x02\x00\x00\x00"
+    "hi",
+    38);
 
 }  // namespace
 
@@ -78,14 +85,14 @@ class ProjectListsTest : public QObject {
   // Saves the project as Save does (every key of up to two separators) and returns the bytes.
   std::string SavedBytes();
 
-  QTemporaryDir FDir;
-  TDList* FStore = nullptr;
+  QTemporaryDir dir_;
+  TDList* store_ = nullptr;
 };
 
 void ProjectListsTest::initTestCase() {
-  QVERIFY(FDir.isValid());
+  QVERIFY(dir_.isValid());
   CreateForms();
-  FStore = MainForm->DList1;
+  store_ = MainForm->DList1;
 }
 
 void ProjectListsTest::cleanupTestCase() {
@@ -94,18 +101,18 @@ void ProjectListsTest::cleanupTestCase() {
 }
 
 void ProjectListsTest::init() {
-  FStore->Clear();
+  store_->Clear();
   MainForm->FillVariableList();
   MainForm->FillPageList();
 }
 
 std::string ProjectListsTest::SavedBytes() {
-  const QString Path = FDir.filePath("saved.cvw");
-  QFile::remove(Path);
-  SetSaveRange(*FStore);
+  const QString path = dir_.filePath("saved.cvw");
+  QFile::remove(path);
+  SetSaveRange(*store_);
   MainForm->ListMode = lmNone;
-  FStore->SaveToFile(Path.toStdString(), kProjectFormat);
-  return ReadBytes(Path);
+  store_->SaveToFile(path.toStdString(), kProjectFormat);
+  return ReadBytes(path);
 }
 
 void ProjectListsTest::emptyProjectSavesFormatOnly() {
@@ -113,9 +120,9 @@ void ProjectListsTest::emptyProjectSavesFormatOnly() {
 }
 
 void ProjectListsTest::exampleFileLoadsIntoListsAndSavesBack() {
-  const QString Path = FDir.filePath("example.cvw");
-  WriteBytes(Path, kExampleFile);
-  FStore->LoadFromFile(Path.toStdString(), kProjectFormat);
+  const QString path = dir_.filePath("example.cvw");
+  WriteBytes(path, kExampleFile);
+  store_->LoadFromFile(path.toStdString(), kProjectFormat);
   MainForm->FillVariableList();
   MainForm->FillPageList();
   MainForm->LoadDirectory();
@@ -123,61 +130,62 @@ void ProjectListsTest::exampleFileLoadsIntoListsAndSavesBack() {
   QCOMPARE(Items(*MainForm->ListBox1), QStringList{"A"});
   QCOMPARE(MainForm->ComboBox1->ItemCount(), 0);
   QVERIFY(MainForm->DirectoryEdit1->Text().empty());
-  const TTextCell* Cell = FindTextCell(*FStore, "Var~A");
-  QVERIFY(Cell != nullptr);
-  QCOMPARE(*Cell, std::string("hi"));
-  QVERIFY(FindTextCell(*FStore, "DE1") != nullptr);
+  const TextCell* cell = FindTextCell(*store_, "Var~A");
+  QVERIFY(cell != nullptr);
+  QCOMPARE(*cell, std::string("hi"));
+  QVERIFY(FindTextCell(*store_, "DE1") != nullptr);
 
   QCOMPARE(SavedBytes(), kExampleFile);
 }
 
 void ProjectListsTest::variablesListedInKeyOrder() {
-  for (const char* Name : {"A_", "AB", "A", "A1"}) AddTextEntry(*FStore, ProjectKey(kVarPrefix, Name));
+  for (const char* name : {"A_", "AB", "A", "A1"})
+    AddTextEntry(*store_, ProjectKey(kVarPrefix, name));
   MainForm->FillVariableList();
   QCOMPARE(Items(*MainForm->ListBox1), (QStringList{"A", "A1", "AB", "A_"}));
   QCOMPARE(MainForm->ListMode, uint8_t{lmVariables});
 }
 
 void ProjectListsTest::pagesListedInKeyOrderFromBuilderKeysOnly() {
-  AddPage(*FStore, "MYPAGE");
-  AddPage(*FStore, "MY PAGE");
-  AddPage(*FStore, "   ");
+  AddPage(*store_, "MYPAGE");
+  AddPage(*store_, "MY PAGE");
+  AddPage(*store_, "   ");
   // An Editor and a file-name entry without the page's Builder entry list no page.
-  AddTextEntry(*FStore, ProjectKey(kEditorPrefix, "ORPHAN"));
-  AddTextEntry(*FStore, ProjectKey(kFileNamePrefix, "ORPHAN"));
-  AddTextEntry(*FStore, ProjectKey(kVarPrefix, "V"));
+  AddTextEntry(*store_, ProjectKey(kEditorPrefix, "ORPHAN"));
+  AddTextEntry(*store_, ProjectKey(kFileNamePrefix, "ORPHAN"));
+  AddTextEntry(*store_, ProjectKey(kVarPrefix, "V"));
   MainForm->FillPageList();
   QCOMPARE(Items(*MainForm->ComboBox1), (QStringList{"   ", "MY PAGE", "MYPAGE"}));
   QCOMPARE(MainForm->ListMode, uint8_t{lmPages});
   // The orphans are kept and saved again.
-  const std::string Saved = SavedBytes();
-  QVERIFY(Saved.find("Page~M3~ORPHAN") != std::string::npos);
-  QVERIFY(Saved.find("Page~FNE1~ORPHAN") != std::string::npos);
+  const std::string saved = SavedBytes();
+  QVERIFY(saved.find("Page~M3~ORPHAN") != std::string::npos);
+  QVERIFY(saved.find("Page~FNE1~ORPHAN") != std::string::npos);
 }
 
 void ProjectListsTest::refillEmptiesBoxesAndSelectsNothing() {
-  TMainForm& F = *MainForm;
-  AddTextEntry(*FStore, ProjectKey(kVarPrefix, "V"));
-  AddPage(*FStore, "P");
-  F.FillVariableList();
-  F.FillPageList();
-  F.ListBox1->SetItemIndex(0);
-  F.ComboBox1->SetItemIndex(0);
-  F.UpdateVariableControls();
-  F.UpdatePageControls();
-  F.Memo1->SetText("v");
-  F.Memo2->SetText("b");
-  F.Memo3->SetText("e");
-  F.FilenameEdit1->SetText("f");
+  TMainForm& f = *MainForm;
+  AddTextEntry(*store_, ProjectKey(kVarPrefix, "V"));
+  AddPage(*store_, "P");
+  f.FillVariableList();
+  f.FillPageList();
+  f.ListBox1->SetItemIndex(0);
+  f.ComboBox1->SetItemIndex(0);
+  f.UpdateVariableControls();
+  f.UpdatePageControls();
+  f.Memo1->SetText("v");
+  f.Memo2->SetText("b");
+  f.Memo3->SetText("e");
+  f.FilenameEdit1->SetText("f");
 
-  F.FillVariableList();
-  QCOMPARE(F.ListBox1->ItemIndex(), -1);
-  QVERIFY(F.Memo1->Text().empty());
-  F.FillPageList();
-  QCOMPARE(F.ComboBox1->ItemIndex(), -1);
-  QVERIFY(F.Memo2->Text().empty() && F.Memo3->Text().empty() && F.FilenameEdit1->Text().empty());
-  F.UpdateVariableControls();
-  F.UpdatePageControls();
+  f.FillVariableList();
+  QCOMPARE(f.ListBox1->ItemIndex(), -1);
+  QVERIFY(f.Memo1->Text().empty());
+  f.FillPageList();
+  QCOMPARE(f.ComboBox1->ItemIndex(), -1);
+  QVERIFY(f.Memo2->Text().empty() && f.Memo3->Text().empty() && f.FilenameEdit1->Text().empty());
+  f.UpdateVariableControls();
+  f.UpdatePageControls();
 }
 
 void ProjectListsTest::textsRoundTripByteForByte_data() {
@@ -191,20 +199,20 @@ void ProjectListsTest::textsRoundTripByteForByte_data() {
 
 void ProjectListsTest::textsRoundTripByteForByte() {
   QFETCH(QByteArray, text);
-  const std::string TextBytes = text.toStdString();
-  AddTextEntry(*FStore, "Var~T", TextBytes);
-  AddTextEntry(*FStore, "DE1", TextBytes);
-  const QString Path = FDir.filePath("texts.cvw");
-  QFile::remove(Path);
-  SetSaveRange(*FStore);
+  const std::string text_bytes = text.toStdString();
+  AddTextEntry(*store_, "Var~T", CellText(text_bytes));
+  AddTextEntry(*store_, "DE1", CellText(text_bytes));
+  const QString path = dir_.filePath("texts.cvw");
+  QFile::remove(path);
+  SetSaveRange(*store_);
   MainForm->ListMode = lmNone;
-  FStore->SaveToFile(Path.toStdString(), kProjectFormat);
-  FStore->Clear();
-  FStore->LoadFromFile(Path.toStdString(), kProjectFormat);
-  for (const char* Key : {"Var~T", "DE1"}) {
-    const TTextCell* Cell = FindTextCell(*FStore, Key);
-    QVERIFY(Cell != nullptr);
-    QCOMPARE(*Cell, TextBytes);
+  store_->SaveToFile(path.toStdString(), kProjectFormat);
+  store_->Clear();
+  store_->LoadFromFile(path.toStdString(), kProjectFormat);
+  for (const char* key : {"Var~T", "DE1"}) {
+    const TextCell* cell = FindTextCell(*store_, key);
+    QVERIFY(cell != nullptr);
+    QCOMPARE(*cell, text_bytes);
   }
 }
 
@@ -212,33 +220,37 @@ void ProjectListsTest::textsRoundTripByteForByte() {
 // written elsewhere: it stays in the store, is neither listed nor saved (deep key), and has
 // no text cell to free or write (foreign Structure).
 void ProjectListsTest::deepKeysAndForeignStructuresStayButAreNotSaved() {
-  AddTextEntry(*FStore, "Page~M2~X~Y");
-  AddTextEntry(*FStore, ProjectKey(kVarPrefix, "V"));
-  static int Foreign = 0;
-  FStore->Add("Var~W", 7, &Foreign);
+  AddTextEntry(*store_, "Page~M2~X~Y");
+  AddTextEntry(*store_, ProjectKey(kVarPrefix, "V"));
+  static int foreign = 0;
+  store_->Add("Var~W", 7, &foreign);
   MainForm->FillVariableList();
   MainForm->FillPageList();
   QCOMPARE(Items(*MainForm->ListBox1), (QStringList{"V", "W"}));
   QCOMPARE(MainForm->ComboBox1->ItemCount(), 0);
-  const std::string Saved = SavedBytes();
-  QVERIFY(Saved.find("Page~M2~X~Y") == std::string::npos);
+  const std::string saved = SavedBytes();
+  QVERIFY(saved.find("Page~M2~X~Y") == std::string::npos);
   // The foreign entry is written as key and Structure, without a text.
-  QVERIFY(Saved.find(std::string("Var~W\x07\x00\x00\x00", 9)) != std::string::npos);
-  QVERIFY(Saved.size() == 4 + (4 + 5 + 4 + 4) + (4 + 5 + 4));
-  int32_t Structure = 0;
-  void* Properties = nullptr;
-  QVERIFY(FStore->Find("Page~M2~X~Y", Structure, Properties));
-  FStore->Delete("Var~W");  // disposes nothing: the handler frees Structure 1 cells only
+  QVERIFY(saved.find(std::string("Var~W\x07\x00\x00\x00", 9)) != std::string::npos);
+  QVERIFY(saved.size() == 4 + (4 + 5 + 4 + 4) + (4 + 5 + 4));
+  int32_t structure = 0;
+  void* properties = nullptr;
+  QVERIFY(store_->Find("Page~M2~X~Y", structure, properties));
+  store_->Delete("Var~W");  // disposes nothing: the handler frees Structure 1 cells only
 }
 
 void ProjectListsTest::loadDirectory_data() {
   QTest::addColumn<int>("structure");  // 0: no "DE1" entry
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("missing") << 0 << "" << "";
-  QTest::newRow("empty") << 1 << "" << "";
-  QTest::newRow("text") << 1 << "/srv/out" << "/srv/out";
-  QTest::newRow("no text cell") << 7 << "" << "";
+  QTest::newRow("missing") << 0 << ""
+                           << "";
+  QTest::newRow("empty") << 1 << ""
+                         << "";
+  QTest::newRow("text") << 1 << "/srv/out"
+                        << "/srv/out";
+  QTest::newRow("no text cell") << 7 << ""
+                                << "";
 }
 
 void ProjectListsTest::loadDirectory() {
@@ -246,23 +258,23 @@ void ProjectListsTest::loadDirectory() {
   QFETCH(QString, text);
   QFETCH(QString, shown);
   MainForm->DirectoryEdit1->SetText("before");
-  static int Foreign = 0;
-  if (structure == 1) AddTextEntry(*FStore, "DE1", text.toStdString());
-  if (structure > 1) FStore->Add("DE1", structure, &Foreign);
+  static int foreign = 0;
+  if (structure == 1) AddTextEntry(*store_, "DE1", CellText(text.toStdString()));
+  if (structure > 1) store_->Add("DE1", structure, &foreign);
   MainForm->LoadDirectory();
   QCOMPARE(QString::fromStdString(MainForm->DirectoryEdit1->Text()), shown);
-  if (structure > 1) FStore->Delete("DE1");
+  if (structure > 1) store_->Delete("DE1");
 }
 
 void ProjectListsTest::filterIgnoresOtherModes() {
-  AddTextEntry(*FStore, ProjectKey(kVarPrefix, "V"));
+  AddTextEntry(*store_, ProjectKey(kVarPrefix, "V"));
   MainForm->FillVariableList();
-  for (uint8_t Mode : {uint8_t{lmNone}, uint8_t{99}}) {
-    FStore->SetRange(kVarPrefix, 0, 0);
-    MainForm->ListMode = Mode;
-    FStore->ForEach();
+  for (uint8_t mode : {uint8_t{lmNone}, uint8_t{99}}) {
+    store_->SetRange(kVarPrefix, 0, 0);
+    MainForm->ListMode = mode;
+    store_->ForEach();
     QCOMPARE(Items(*MainForm->ListBox1), QStringList{"V"});
-    QCOMPARE(MainForm->ListMode, Mode);
+    QCOMPARE(MainForm->ListMode, mode);
   }
   MainForm->ComboBox1->ClearItems();
 }

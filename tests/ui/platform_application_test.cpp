@@ -19,44 +19,44 @@ class ApplicationTest : public QObject {
 
 void ApplicationTest::ExceptionInHandlerIsShown() {
   QCOMPARE(Application, qobject_cast<TApplication*>(qApp));
-  QWidget Window;
-  auto* Bar = new TSpeedBar(&Window);
-  TSpeedItem* Item = Bar->AddItem("SpeedItem1", "Save", "Save|", QIcon());
-  int Runs = 0;
-  Item->OnClick = [&](TObject*) {
-    ++Runs;
+  QWidget window;
+  auto* bar = new TSpeedBar(&window);
+  TSpeedItem* item = bar->AddItem("SpeedItem1", "Save", "Save|", QIcon());
+  int runs = 0;
+  item->OnClick = [&](TObject*) {
+    ++runs;
     throw std::runtime_error("Cannot create file /no/such/x.cvw");
   };
-  Window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&Window));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-  QStringList Seen;
-  for (int Round = 0; Round < 2; ++Round) {  // the program goes on: a second time works alike
+  QStringList seen;
+  for (int round = 0; round < 2; ++round) {  // the program goes on: a second time works alike
     QTimer::singleShot(50, [&] {
-      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(Box != nullptr);
-      Seen << Box->windowTitle() + ": " + Box->text();
-      Box->findChild<QPushButton*>("OK")->click();
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      seen << box->windowTitle() + ": " + box->text();
+      box->findChild<QPushButton*>("OK")->click();
     });
-    QTest::mouseClick(Bar->widgetForAction(Item), Qt::LeftButton);
+    QTest::mouseClick(bar->widgetForAction(item), Qt::LeftButton);
   }
-  QCOMPARE(Runs, 2);
-  QCOMPARE(Seen, (QStringList{"Error: Cannot create file /no/such/x.cvw",
+  QCOMPARE(runs, 2);
+  QCOMPARE(seen, (QStringList{"Error: Cannot create file /no/such/x.cvw",
                               "Error: Cannot create file /no/such/x.cvw"}));
 }
 
 void ApplicationTest::TitleIsTheProgramsOwn() {
   Application->Title = "Corvane - (NONAME)";
-  QWidget Window;
-  Window.setWindowTitle("Corvane - (NONAME)");
+  QWidget window;
+  window.setWindowTitle("Corvane - (NONAME)");
   QCOMPARE(QApplication::applicationDisplayName(), QApplication::applicationName());
-  QCOMPARE(Window.windowTitle(), QString("Corvane - (NONAME)"));
+  QCOMPARE(window.windowTitle(), QString("Corvane - (NONAME)"));
 }
 
 int main(int argc, char** argv) {
-  TApplication App(argc, argv);
-  ApplicationTest Test;
-  return QTest::qExec(&Test, argc, argv);
+  TApplication app(argc, argv);
+  ApplicationTest test;
+  return QTest::qExec(&test, argc, argv);
 }
 
 #include "platform_application_test.moc"

@@ -1,5 +1,6 @@
 // The edit boxes: change events only on real change, the rich-edit box's bytes kept exactly,
 // its file forms, and the edit operations.
+#include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QTemporaryDir>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <unistd.h>
 #include <string>
 
 #include "edit.h"
@@ -18,13 +18,13 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string ReadAll(const std::string& Name) {
-  std::ifstream In(Name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(In), {});
+std::string ReadAll(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteAll(const std::string& Name, const std::string& Bytes) {
-  std::ofstream(Name, std::ios::binary) << Bytes;
+void WriteAll(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
 }
 
 }  // namespace
@@ -47,65 +47,65 @@ class EditTest : public QObject {
   void OwnEnabledState();
 
  private:
-  std::unique_ptr<QWidget> FWindow;
-  TRxRichEdit* FMemo = nullptr;
-  TEdit* FEdit = nullptr;
-  int FMemoChanges = 0;
-  int FEditChanges = 0;
+  std::unique_ptr<QWidget> window_;
+  TRxRichEdit* memo_ = nullptr;
+  TEdit* edit_ = nullptr;
+  int memo_changes_ = 0;
+  int edit_changes_ = 0;
 };
 
 void EditTest::init() {
-  FWindow = std::make_unique<QWidget>();
-  FMemo = new TRxRichEdit(FWindow.get());
-  FEdit = new TEdit(FWindow.get());
-  FEdit->move(0, 200);
-  FMemoChanges = FEditChanges = 0;
-  FMemo->OnChange = [this](TObject* Sender) {
-    QCOMPARE(Sender, static_cast<TObject*>(FMemo));
-    ++FMemoChanges;
+  window_ = std::make_unique<QWidget>();
+  memo_ = new TRxRichEdit(window_.get());
+  edit_ = new TEdit(window_.get());
+  edit_->move(0, 200);
+  memo_changes_ = edit_changes_ = 0;
+  memo_->OnChange = [this](TObject* Sender) {
+    QCOMPARE(Sender, static_cast<TObject*>(memo_));
+    ++memo_changes_;
   };
-  FEdit->OnChange = [this](TObject*) { ++FEditChanges; };
-  FWindow->show();
-  FWindow->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+  edit_->OnChange = [this](TObject*) { ++edit_changes_; };
+  window_->show();
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
-void EditTest::cleanup() { FWindow.reset(); }
+void EditTest::cleanup() { window_.reset(); }
 
 void EditTest::SetTextFiresOnlyOnRealChange() {
-  FMemo->SetText("a\r\nb");
-  FMemo->SetText("a\r\nb");
-  QCOMPARE(FMemoChanges, 1);
-  FMemo->SetText("a\nb");  // shows the same, but the bytes differ
-  QCOMPARE(FMemoChanges, 2);
-  QCOMPARE(FMemo->Text(), "a\nb"s);
-  FMemo->SetText("");
-  FMemo->SetText("");
-  QCOMPARE(FMemoChanges, 3);
+  memo_->SetText("a\r\nb");
+  memo_->SetText("a\r\nb");
+  QCOMPARE(memo_changes_, 1);
+  memo_->SetText("a\nb");  // shows the same, but the bytes differ
+  QCOMPARE(memo_changes_, 2);
+  QCOMPARE(memo_->Text(), "a\nb"s);
+  memo_->SetText("");
+  memo_->SetText("");
+  QCOMPARE(memo_changes_, 3);
 
-  FEdit->SetText("name");
-  FEdit->SetText("name");
-  QCOMPARE(FEditChanges, 1);
-  FEdit->SetText("");
-  QCOMPARE(FEditChanges, 2);
-  FEdit->SetEnabled(false);  // a disabled box fires like an enabled one
-  FEdit->SetText("x");
-  QCOMPARE(FEditChanges, 3);
+  edit_->SetText("name");
+  edit_->SetText("name");
+  QCOMPARE(edit_changes_, 1);
+  edit_->SetText("");
+  QCOMPARE(edit_changes_, 2);
+  edit_->SetEnabled(false);  // a disabled box fires like an enabled one
+  edit_->SetText("x");
+  QCOMPARE(edit_changes_, 3);
 }
 
 void EditTest::UserEditsFireOncePerChange() {
-  FMemo->setFocus();
-  QTest::keyClicks(FMemo, "abc");
-  QCOMPARE(FMemoChanges, 3);
-  QCOMPARE(FMemo->Text(), "abc"s);
-  QTest::keyClick(FMemo, Qt::Key_Left);  // moves the cursor only
-  QCOMPARE(FMemoChanges, 3);
+  memo_->setFocus();
+  QTest::keyClicks(memo_, "abc");
+  QCOMPARE(memo_changes_, 3);
+  QCOMPARE(memo_->Text(), "abc"s);
+  QTest::keyClick(memo_, Qt::Key_Left);  // moves the cursor only
+  QCOMPARE(memo_changes_, 3);
 
-  FEdit->setFocus();
-  QTest::keyClicks(FEdit, "ab");
-  QTest::keyClick(FEdit, Qt::Key_Backspace);
-  QCOMPARE(FEditChanges, 3);
-  QCOMPARE(FEdit->Text(), "a"s);
+  edit_->setFocus();
+  QTest::keyClicks(edit_, "ab");
+  QTest::keyClick(edit_, Qt::Key_Backspace);
+  QCOMPARE(edit_changes_, 3);
+  QCOMPARE(edit_->Text(), "a"s);
 }
 
 void EditTest::RichEditKeepsBytesUntilEdited_data() {
@@ -114,10 +114,18 @@ void EditTest::RichEditKeepsBytesUntilEdited_data() {
   QTest::newRow("CR LF") << QByteArray("line 1\r\nline 2\r\n") << "line 1\nline 2\n";
   QTest::newRow("lone CR") << QByteArray("a\rb") << "a\nb";
   QTest::newRow("mixed breaks") << QByteArray("a\r\nb\nc\rd") << "a\nb\nc\nd";
-  QTest::newRow("no-break space, U+2028, tab")
-      << QByteArray("a\xC2\xA0" "b\xE2\x80\xA8" "c\td")
-      << QString::fromUtf8("a\xC2\xA0" "b\xE2\x80\xA8" "c\td");
-  QTest::newRow("paragraph separator") << QByteArray("a\xE2\x80\xA9" "b") << "a\nb";
+  QTest::newRow("no-break space, U+2028, tab") << QByteArray(
+                                                      "a\xC2\xA0"
+                                                      "b\xE2\x80\xA8"
+                                                      "c\td")
+                                               << QString::fromUtf8(
+                                                      "a\xC2\xA0"
+                                                      "b\xE2\x80\xA8"
+                                                      "c\td");
+  QTest::newRow("paragraph separator") << QByteArray(
+                                              "a\xE2\x80\xA9"
+                                              "b")
+                                       << "a\nb";
   QTest::newRow("single-byte code page")
       << QByteArray("caf\xE9\r\n") << QString("caf") + QChar(0xDCE9) + QString("\n");
 }
@@ -125,165 +133,174 @@ void EditTest::RichEditKeepsBytesUntilEdited_data() {
 void EditTest::RichEditKeepsBytesUntilEdited() {
   QFETCH(QByteArray, bytes);
   QFETCH(QString, shown);
-  const std::string ExpectedBytes = bytes.toStdString();
-  FMemo->SetText(ExpectedBytes);
-  QCOMPARE(FMemo->Text(), ExpectedBytes);
-  QCOMPARE(FMemo->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), shown);
+  const std::string expected_bytes = bytes.toStdString();
+  memo_->SetText(expected_bytes);
+  QCOMPARE(memo_->Text(), expected_bytes);
+  QCOMPARE(memo_->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), shown);
 
   // An edit that is undone gives the bytes back too.
-  FMemo->setFocus();
-  QTest::keyClick(FMemo, Qt::Key_End, Qt::ControlModifier);
-  QTest::keyClicks(FMemo, "z");
-  QVERIFY(FMemo->Text() != ExpectedBytes);
-  FMemo->Undo();
-  QCOMPARE(FMemo->Text(), ExpectedBytes);
+  memo_->setFocus();
+  QTest::keyClick(memo_, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(memo_, "z");
+  QVERIFY(memo_->Text() != expected_bytes);
+  memo_->Undo();
+  QCOMPARE(memo_->Text(), expected_bytes);
   // So does an edit typed away again.
-  QTest::keyClicks(FMemo, "z");
-  QTest::keyClick(FMemo, Qt::Key_Backspace);
-  QVERIFY(FMemo->document()->isModified());
-  QCOMPARE(FMemo->Text(), ExpectedBytes);
+  QTest::keyClicks(memo_, "z");
+  QTest::keyClick(memo_, Qt::Key_Backspace);
+  QVERIFY(memo_->document()->isModified());
+  QCOMPARE(memo_->Text(), expected_bytes);
 }
 
 void EditTest::RichEditEditedTextUsesLf() {
-  FMemo->SetText("a\r\nb\xE9");
-  FMemo->setFocus();
-  QTest::keyClick(FMemo, Qt::Key_End, Qt::ControlModifier);
-  QTest::keyClicks(FMemo, "c");
-  QCOMPARE(FMemo->Text(), "a\nb\xE9" "c"s);
-  QTest::keyClick(FMemo, Qt::Key_Return);
-  QCOMPARE(FMemo->Text(), "a\nb\xE9" "c\n"s);
+  memo_->SetText("a\r\nb\xE9");
+  memo_->setFocus();
+  QTest::keyClick(memo_, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(memo_, "c");
+  QCOMPARE(memo_->Text(),
+           "a\nb\xE9"
+           "c"s);
+  QTest::keyClick(memo_, Qt::Key_Return);
+  QCOMPARE(memo_->Text(),
+           "a\nb\xE9"
+           "c\n"s);
   // Every line break typed is an LF, Shift+Enter's too.
-  QTest::keyClick(FMemo, Qt::Key_Return, Qt::ShiftModifier);
-  QTest::keyClick(FMemo, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
-  QCOMPARE(FMemo->Text(), "a\nb\xE9" "c\n\n\n"s);
-  FMemo->Undo();
-  QCOMPARE(FMemo->Text(), "a\nb\xE9" "c\n\n"s);
+  QTest::keyClick(memo_, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClick(memo_, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+  QCOMPARE(memo_->Text(),
+           "a\nb\xE9"
+           "c\n\n\n"s);
+  memo_->Undo();
+  QCOMPARE(memo_->Text(),
+           "a\nb\xE9"
+           "c\n\n"s);
 }
 
 void EditTest::RichEditFileForms() {
-  QTemporaryDir Dir;
-  const std::string Base = Dir.path().toStdString() + "/";
-  const std::string Text = "x\r\n\xC3\xA9\xFF\n";
+  QTemporaryDir dir;
+  const std::string base = dir.path().toStdString() + "/";
+  const std::string text = "x\r\n\xC3\xA9\xFF\n";
 
-  FMemo->SetText(Text);
-  FMemo->SaveToFile(Base + "page.htm");
-  QCOMPARE(ReadAll(Base + "page.htm"), Text);  // plain text: the bytes as they are
+  memo_->SetText(text);
+  memo_->SaveToFile(base + "page.htm");
+  QCOMPARE(ReadAll(base + "page.htm"), text);  // plain text: the bytes as they are
 
-  FMemo->SetText("Hello {world}\n\xC3\xA9");
-  FMemo->SaveToFile(Base + "page.RtF");
-  const std::string Rtf = ReadAll(Base + "page.RtF");
-  QVERIFY(Rtf.rfind("{\\rtf", 0) == 0);
-  QVERIFY(Rtf.find("\\u233") != std::string::npos);
+  memo_->SetText("Hello {world}\n\xC3\xA9");
+  memo_->SaveToFile(base + "page.RtF");
+  const std::string rtf = ReadAll(base + "page.RtF");
+  QVERIFY(rtf.rfind("{\\rtf", 0) == 0);
+  QVERIFY(rtf.find("\\u233") != std::string::npos);
 
-  FMemoChanges = 0;
-  FMemo->LoadFromFile(Base + "page.htm");
-  QCOMPARE(FMemo->Text(), Text);
-  QCOMPARE(FMemoChanges, 1);
-  FMemo->LoadFromFile(Base + "page.htm");  // the same text: no change
-  QCOMPARE(FMemoChanges, 1);
-  FMemo->LoadFromFile(Base + "page.RtF");
-  QCOMPARE(FMemo->Text(), "Hello {world}\n\xC3\xA9"s);
-  QCOMPARE(FMemoChanges, 2);
+  memo_changes_ = 0;
+  memo_->LoadFromFile(base + "page.htm");
+  QCOMPARE(memo_->Text(), text);
+  QCOMPARE(memo_changes_, 1);
+  memo_->LoadFromFile(base + "page.htm");  // the same text: no change
+  QCOMPARE(memo_changes_, 1);
+  memo_->LoadFromFile(base + "page.RtF");
+  QCOMPARE(memo_->Text(), "Hello {world}\n\xC3\xA9"s);
+  QCOMPARE(memo_changes_, 2);
 
   // Saving replaces an existing file without leaving anything beside it.
-  FMemo->SetText("new");
-  FMemo->SaveToFile(Base + "page.htm");
-  QCOMPARE(ReadAll(Base + "page.htm"), "new"s);
-  QCOMPARE(QDir(Dir.path()).entryList(QDir::Files).size(), 2);
+  memo_->SetText("new");
+  memo_->SaveToFile(base + "page.htm");
+  QCOMPARE(ReadAll(base + "page.htm"), "new"s);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 void EditTest::RichEditFileFailures() {
-  QTemporaryDir Dir;
-  const std::string Base = Dir.path().toStdString() + "/";
-  FMemo->SetText("kept");
-  FMemoChanges = 0;
+  QTemporaryDir dir;
+  const std::string base = dir.path().toStdString() + "/";
+  memo_->SetText("kept");
+  memo_changes_ = 0;
 
-  QVERIFY_THROWS_EXCEPTION(EFOpenError, FMemo->LoadFromFile(Base + "missing.txt"));
+  QVERIFY_THROWS_EXCEPTION(EFOpenError, memo_->LoadFromFile(base + "missing.txt"));
   try {
-    FMemo->LoadFromFile(Base + "missing.txt");
-  } catch (const EFOpenError& E) {
-    QCOMPARE(std::string(E.what()), "Cannot open file " + Base + "missing.txt");
+    memo_->LoadFromFile(base + "missing.txt");
+  } catch (const EFOpenError& e) {
+    QCOMPARE(std::string(e.what()), "Cannot open file " + base + "missing.txt");
   }
-  QCOMPARE(FMemo->Text(), "kept"s);
-  QCOMPARE(FMemoChanges, 0);
+  QCOMPARE(memo_->Text(), "kept"s);
+  QCOMPARE(memo_changes_, 0);
 
   // No file name, a folder, a missing folder: nothing can be created; the message says why.
-  const std::pair<std::string, std::string> Bad[] = {
-      {Base, "Is a directory"},
-      {Base + "sub\\", "Is a directory"},
-      {Base + "no/such/dir/x.htm", "No such file or directory"},
+  const std::pair<std::string, std::string> bad[] = {
+      {base, "Is a directory"},
+      {base + "sub\\", "Is a directory"},
+      {base + "no/such/dir/x.htm", "No such file or directory"},
       {""s, "No such file or directory"},
   };
-  for (const auto& [Name, Reason] : Bad) {
+  for (const auto& [Name, Reason] : bad) {
     try {
-      FMemo->SaveToFile(Name);
+      memo_->SaveToFile(Name);
       QFAIL(("saved to " + Name).c_str());
-    } catch (const EFCreateError& E) {
-      QCOMPARE(std::string(E.what()), "Cannot create file " + Name + ": " + Reason);
+    } catch (const EFCreateError& e) {
+      QCOMPARE(std::string(e.what()),
+               std::string("Cannot create file ").append(Name).append(": ").append(Reason));
     }
   }
   // A write-protected file stays as it is.
-  WriteAll(Base + "locked.htm", "old");
-  QFile::setPermissions(QString::fromStdString(Base + "locked.htm"), QFile::ReadOwner);
-  if (access((Base + "locked.htm").c_str(), W_OK) != 0) {  // not when running as root
-    QVERIFY_THROWS_EXCEPTION(EFCreateError, FMemo->SaveToFile(Base + "locked.htm"));
-    QCOMPARE(ReadAll(Base + "locked.htm"), "old"s);
+  WriteAll(base + "locked.htm", "old");
+  QFile::setPermissions(QString::fromStdString(base + "locked.htm"), QFile::ReadOwner);
+  if (access((base + "locked.htm").c_str(), W_OK) != 0) {  // not when running as root
+    QVERIFY_THROWS_EXCEPTION(EFCreateError, memo_->SaveToFile(base + "locked.htm"));
+    QCOMPARE(ReadAll(base + "locked.htm"), "old"s);
   }
-  QCOMPARE(QDir(Dir.path()).entryList(QDir::Files).size(), 1);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 void EditTest::EditOperations() {
-  FMemo->SetText("hello");
-  FMemo->setFocus();
-  QVERIFY(!FMemo->CanUndo());
-  QCOMPARE(FMemo->SelLength(), 0);
-  FMemo->SelectAll();
-  QCOMPARE(FMemo->SelLength(), 5);
-  FMemoChanges = 0;
-  FMemo->CutToClipboard();
+  memo_->SetText("hello");
+  memo_->setFocus();
+  QVERIFY(!memo_->CanUndo());
+  QCOMPARE(memo_->SelLength(), 0);
+  memo_->SelectAll();
+  QCOMPARE(memo_->SelLength(), 5);
+  memo_changes_ = 0;
+  memo_->CutToClipboard();
   QCOMPARE(QApplication::clipboard()->text(), QString("hello"));
-  QCOMPARE(FMemo->Text(), ""s);
-  QCOMPARE(FMemoChanges, 1);
-  QVERIFY(FMemo->CanUndo());
-  FMemo->PasteFromClipboard();
-  FMemo->PasteFromClipboard();
-  QCOMPARE(FMemo->Text(), "hellohello"s);
-  QCOMPARE(FMemoChanges, 3);
-  FMemo->Undo();
-  QCOMPARE(FMemo->Text(), "hello"s);
+  QCOMPARE(memo_->Text(), ""s);
+  QCOMPARE(memo_changes_, 1);
+  QVERIFY(memo_->CanUndo());
+  memo_->PasteFromClipboard();
+  memo_->PasteFromClipboard();
+  QCOMPARE(memo_->Text(), "hellohello"s);
+  QCOMPARE(memo_changes_, 3);
+  memo_->Undo();
+  QCOMPARE(memo_->Text(), "hello"s);
 
-  FEdit->SetText("abc");
-  FEdit->setFocus();
-  FEdit->SelectAll();
-  QCOMPARE(FEdit->SelLength(), 3);
-  FEdit->CopyToClipboard();
-  QCOMPARE(FEdit->Text(), "abc"s);
-  FEditChanges = 0;
-  FEdit->PasteFromClipboard();  // over the selection: the same text, no change
-  QCOMPARE(FEditChanges, 0);
-  FEdit->CutToClipboard();
-  QCOMPARE(FEditChanges, 0);  // nothing was selected any more
-  FEdit->SelectAll();
-  FEdit->CutToClipboard();
-  QCOMPARE(FEdit->Text(), ""s);
-  QCOMPARE(FEditChanges, 1);
-  QVERIFY(FEdit->CanUndo());
-  FEdit->Undo();
-  QCOMPARE(FEdit->Text(), "abc"s);
+  edit_->SetText("abc");
+  edit_->setFocus();
+  edit_->SelectAll();
+  QCOMPARE(edit_->SelLength(), 3);
+  edit_->CopyToClipboard();
+  QCOMPARE(edit_->Text(), "abc"s);
+  edit_changes_ = 0;
+  edit_->PasteFromClipboard();  // over the selection: the same text, no change
+  QCOMPARE(edit_changes_, 0);
+  edit_->CutToClipboard();
+  QCOMPARE(edit_changes_, 0);  // nothing was selected any more
+  edit_->SelectAll();
+  edit_->CutToClipboard();
+  QCOMPARE(edit_->Text(), ""s);
+  QCOMPARE(edit_changes_, 1);
+  QVERIFY(edit_->CanUndo());
+  edit_->Undo();
+  QCOMPARE(edit_->Text(), "abc"s);
 }
 
 void EditTest::RichEditLooksAsDesigned() {
-  QCOMPARE(FMemo->lineWrapMode(), QPlainTextEdit::NoWrap);
-  QCOMPARE(FMemo->font().pixelSize(), 13);
+  QCOMPARE(memo_->lineWrapMode(), QPlainTextEdit::NoWrap);
+  QCOMPARE(memo_->font().pixelSize(), 13);
 }
 
 void EditTest::OwnEnabledState() {
-  FWindow->setEnabled(false);
-  QVERIFY(FMemo->Enabled());  // its own state, not the window's
-  QVERIFY(!FMemo->isEnabled());
-  FWindow->setEnabled(true);
-  FMemo->SetEnabled(false);
-  QVERIFY(!FMemo->Enabled());
+  window_->setEnabled(false);
+  QVERIFY(memo_->Enabled());  // its own state, not the window's
+  QVERIFY(!memo_->isEnabled());
+  window_->setEnabled(true);
+  memo_->SetEnabled(false);
+  QVERIFY(!memo_->Enabled());
 }
 
 QTEST_MAIN(EditTest)

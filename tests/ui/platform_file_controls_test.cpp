@@ -22,23 +22,23 @@ using namespace std::string_literals;
 namespace {
 
 // Runs Act on the file dialog as soon as it shows. Returns the watcher (gone once it acted).
-QPointer<QTimer> WhenDialogShows(std::function<void(QFileDialog*)> Act) {
-  auto* Timer = new QTimer;
-  Timer->setInterval(5);
-  QObject::connect(Timer, &QTimer::timeout, [Timer, Act] {
-    auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (Dialog == nullptr || !Dialog->isVisible()) return;
-    Timer->stop();
-    Timer->deleteLater();
-    Act(Dialog);
+QPointer<QTimer> WhenDialogShows(const std::function<void(QFileDialog*)>& act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(dialog);
   });
-  Timer->start();
-  return Timer;
+  timer->start();
+  return timer;
 }
 
-void Choose(QFileDialog* Dialog, const QString& Path) {
-  Dialog->selectFile(Path);
-  static_cast<QDialog*>(Dialog)->accept();
+void Choose(QFileDialog* dialog, const QString& path) {
+  dialog->selectFile(path);
+  static_cast<QDialog*>(dialog)->accept();
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ class FileControlsTest : public QObject {
 
  private slots:
   void init();
-  void cleanup() { FWindow.reset(); }
+  void cleanup() { window_.reset(); }
   void BrowseChoosesAFile();
   void NextDialogStartsInTheChosenFolder_data();
   void NextDialogStartsInTheChosenFolder();
@@ -58,65 +58,65 @@ class FileControlsTest : public QObject {
   void DialogSettings();
 
  private:
-  std::unique_ptr<QWidget> FWindow;
-  TFilenameEdit* FFile = nullptr;
-  TDirectoryEdit* FDir = nullptr;
-  TRxRichEdit* FMemo = nullptr;
-  QTemporaryDir FTemp;
-  QStringList FLog;
+  std::unique_ptr<QWidget> window_;
+  TFilenameEdit* file_ = nullptr;
+  TDirectoryEdit* dir_ = nullptr;
+  TRxRichEdit* memo_ = nullptr;
+  QTemporaryDir temp_;
+  QStringList log_;
 };
 
 void FileControlsTest::init() {
-  FWindow = std::make_unique<QWidget>();
-  auto* Layout = new QVBoxLayout(FWindow.get());
-  FFile = new TFilenameEdit;
-  FDir = new TDirectoryEdit;
-  FMemo = new TRxRichEdit;
-  Layout->addWidget(FFile);
-  Layout->addWidget(FDir);
-  Layout->addWidget(FMemo);
-  FLog.clear();
-  FFile->OnChange = [this](TObject*) { FLog << "change " + QString::fromStdString(FFile->Text()); };
-  FFile->OnEnter = [this](TObject*) { FLog << "enter"; };
-  FWindow->show();
-  FWindow->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
-  std::ofstream(FTemp.filePath("a b.htm").toStdString()) << "x";
+  window_ = std::make_unique<QWidget>();
+  auto* layout = new QVBoxLayout(window_.get());
+  file_ = new TFilenameEdit;
+  dir_ = new TDirectoryEdit;
+  memo_ = new TRxRichEdit;
+  layout->addWidget(file_);
+  layout->addWidget(dir_);
+  layout->addWidget(memo_);
+  log_.clear();
+  file_->OnChange = [this](TObject*) { log_ << "change " + QString::fromStdString(file_->Text()); };
+  file_->OnEnter = [this](TObject*) { log_ << "enter"; };
+  window_->show();
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  std::ofstream(temp_.filePath("a b.htm").toStdString()) << "x";
 }
 
 void FileControlsTest::BrowseChoosesAFile() {
-  const QString Chosen = FTemp.filePath("a b.htm");
-  FFile->SetText("old.htm");
-  FLog.clear();
-  FFile->OnBeforeDialog = [this](TObject*, std::string& Name, bool& Action) {
-    FLog << "before " + QString::fromStdString(Name) + (Action ? " true" : " false");
-    Name.clear();
+  const QString chosen = temp_.filePath("a b.htm");
+  file_->SetText("old.htm");
+  log_.clear();
+  file_->OnBeforeDialog = [this](TObject*, std::string& name, bool& Action) {
+    log_ << "before " + QString::fromStdString(name) + (Action ? " true" : " false");
+    name.clear();
   };
-  FFile->OnAfterDialog = [this](TObject*, std::string& Name, bool& Action) {
-    FLog << "after " + QString::fromStdString(Name) + (Action ? " true" : " false");
+  file_->OnAfterDialog = [this](TObject*, std::string& name, bool& Action) {
+    log_ << "after " + QString::fromStdString(name) + (Action ? " true" : " false");
   };
-  QString DialogName;
-  WhenDialogShows([&](QFileDialog* Dialog) {
-    DialogName = Dialog->objectName() +
-                 (Dialog->testOption(QFileDialog::DontUseNativeDialog) ? "" : " native");
-    Choose(Dialog, Chosen);
+  QString dialog_name;
+  WhenDialogShows([&](QFileDialog* dialog) {
+    dialog_name = dialog->objectName() +
+                  (dialog->testOption(QFileDialog::DontUseNativeDialog) ? "" : " native");
+    Choose(dialog, chosen);
   });
-  FFile->findChild<QAction*>("Browse")->trigger();
-  QCOMPARE(DialogName, QString("FilenameDialog"));
+  file_->findChild<QAction*>("Browse")->trigger();
+  QCOMPARE(dialog_name, QString("FilenameDialog"));
   // The name is taken as it is, blank and all, without quotes.
-  QCOMPARE(FLog, (QStringList{"before old.htm true", "after " + Chosen + " true",
-                              "change " + Chosen}));
-  QCOMPARE(FFile->Text(), Chosen.toStdString());
-  QCOMPARE(FWindow->focusWidget(), static_cast<QWidget*>(FFile));
+  QCOMPARE(log_,
+           (QStringList{"before old.htm true", "after " + chosen + " true", "change " + chosen}));
+  QCOMPARE(file_->Text(), chosen.toStdString());
+  QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(file_));
 
   // The next dialog starts in the chosen file's folder.
-  QString StartFolder;
-  WhenDialogShows([&](QFileDialog* Dialog) {
-    StartFolder = Dialog->directory().absolutePath();
-    Dialog->reject();
+  QString start_folder;
+  WhenDialogShows([&](QFileDialog* dialog) {
+    start_folder = dialog->directory().absolutePath();
+    dialog->reject();
   });
-  FFile->Browse();
-  QCOMPARE(StartFolder, FTemp.path());
+  file_->Browse();
+  QCOMPARE(start_folder, temp_.path());
 }
 
 void FileControlsTest::NextDialogStartsInTheChosenFolder_data() {
@@ -128,132 +128,132 @@ void FileControlsTest::NextDialogStartsInTheChosenFolder_data() {
 
 void FileControlsTest::NextDialogStartsInTheChosenFolder() {
   QFETCH(QString, shortened);
-  FFile->InitialDir = "/";
-  FFile->OnAfterDialog = [&](TObject*, std::string& Name, bool&) {
-    if (!shortened.isEmpty()) Name = shortened.toStdString();
+  file_->InitialDir = "/";
+  file_->OnAfterDialog = [&](TObject*, std::string& name, bool&) {
+    if (!shortened.isEmpty()) name = shortened.toStdString();
   };
-  WhenDialogShows([&](QFileDialog* Dialog) { Choose(Dialog, FTemp.filePath("a b.htm")); });
-  FFile->Browse();
-  QString StartFolder;
-  WhenDialogShows([&](QFileDialog* Dialog) {
-    StartFolder = Dialog->directory().absolutePath();
-    Dialog->reject();
+  WhenDialogShows([&](QFileDialog* dialog) { Choose(dialog, temp_.filePath("a b.htm")); });
+  file_->Browse();
+  QString start_folder;
+  WhenDialogShows([&](QFileDialog* dialog) {
+    start_folder = dialog->directory().absolutePath();
+    dialog->reject();
   });
-  FFile->Browse();
-  QCOMPARE(StartFolder, FTemp.path());
+  file_->Browse();
+  QCOMPARE(start_folder, temp_.path());
 }
 
 void FileControlsTest::BrowseCancelled() {
-  FFile->SetText("old.htm");
-  FMemo->setFocus();
-  FLog.clear();
-  FFile->OnBeforeDialog = [](TObject*, std::string& Name, bool&) { Name.clear(); };
-  FFile->OnAfterDialog = [this](TObject*, std::string& Name, bool& Action) {
-    FLog << "after '" + QString::fromStdString(Name) + (Action ? "' true" : "' false");
+  file_->SetText("old.htm");
+  memo_->setFocus();
+  log_.clear();
+  file_->OnBeforeDialog = [](TObject*, std::string& name, bool&) { name.clear(); };
+  file_->OnAfterDialog = [this](TObject*, std::string& name, bool& Action) {
+    log_ << "after '" + QString::fromStdString(name) + (Action ? "' true" : "' false");
   };
-  WhenDialogShows([](QFileDialog* Dialog) { Dialog->reject(); });
-  FFile->Browse();
-  QVERIFY(FLog.contains("after '' false"));
-  QCOMPARE(FFile->Text(), "old.htm"s);
-  QVERIFY(!FLog.filter("change").size());
-  QCOMPARE(FWindow->focusWidget(), static_cast<QWidget*>(FFile));  // the box takes the focus
+  WhenDialogShows([](QFileDialog* dialog) { dialog->reject(); });
+  file_->Browse();
+  QVERIFY(log_.contains("after '' false"));
+  QCOMPARE(file_->Text(), "old.htm"s);
+  QVERIFY(!log_.filter("change").size());
+  QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(file_));  // the box takes the focus
 }
 
 void FileControlsTest::BeforeDialogCanSkipTheDialog() {
-  bool Shown = false;
-  QPointer<QTimer> Watcher = WhenDialogShows([&](QFileDialog* Dialog) {
-    Shown = true;
-    Dialog->reject();
+  bool shown = false;
+  QPointer<QTimer> watcher = WhenDialogShows([&](QFileDialog* dialog) {
+    shown = true;
+    dialog->reject();
   });
-  FFile->OnBeforeDialog = [](TObject*, std::string& Name, bool& Action) {
-    Name = "typed.htm";
+  file_->OnBeforeDialog = [](TObject*, std::string& name, bool& Action) {
+    name = "typed.htm";
     Action = false;
   };
-  bool AfterAction = true;
-  std::string AfterName;
-  FFile->OnAfterDialog = [&](TObject*, std::string& Name, bool& Action) {
-    AfterName = Name;
-    AfterAction = Action;
+  bool after_action = true;
+  std::string after_name;
+  file_->OnAfterDialog = [&](TObject*, std::string& name, bool& Action) {
+    after_name = name;
+    after_action = Action;
   };
-  FFile->Browse();
+  file_->Browse();
   QTest::qWait(30);
-  QVERIFY(!Shown);
-  QCOMPARE(AfterName, "typed.htm"s);
-  QVERIFY(!AfterAction);
-  QCOMPARE(FFile->Text(), ""s);
-  delete Watcher.data();
+  QVERIFY(!shown);
+  QCOMPARE(after_name, "typed.htm"s);
+  QVERIFY(!after_action);
+  QCOMPARE(file_->Text(), ""s);
+  delete watcher.data();
 }
 
 void FileControlsTest::DirectoryBrowse() {
-  int Changes = 0;
-  FDir->OnChange = [&](TObject*) { ++Changes; };
-  QString Name;
-  WhenDialogShows([&](QFileDialog* Dialog) {
-    Name = Dialog->objectName() + (Dialog->fileMode() == QFileDialog::Directory ? "" : " file");
-    Dialog->setDirectory(FTemp.path());
-    static_cast<QDialog*>(Dialog)->accept();
+  int changes = 0;
+  dir_->OnChange = [&](TObject*) { ++changes; };
+  QString name;
+  WhenDialogShows([&](QFileDialog* dialog) {
+    name = dialog->objectName() + (dialog->fileMode() == QFileDialog::Directory ? "" : " file");
+    dialog->setDirectory(temp_.path());
+    static_cast<QDialog*>(dialog)->accept();
   });
-  FDir->findChild<QAction*>("Browse")->trigger();
-  QCOMPARE(Name, QString("DirectoryDialog"));
-  QCOMPARE(FDir->Text(), FTemp.path().toStdString());
-  QCOMPARE(Changes, 1);
-  QCOMPARE(FWindow->focusWidget(), static_cast<QWidget*>(FDir));
+  dir_->findChild<QAction*>("Browse")->trigger();
+  QCOMPARE(name, QString("DirectoryDialog"));
+  QCOMPARE(dir_->Text(), temp_.path().toStdString());
+  QCOMPARE(changes, 1);
+  QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(dir_));
 }
 
 void FileControlsTest::DialogSettings() {
-  TSaveDialog Save;
-  Save.Name = "SaveDialog1";
-  Save.Title = "Save Project As";
-  Save.Filter = "Corvane Project (*.cvw)|*.cvw";
-  Save.Options = ofOverwritePrompt | ofHideReadOnly | ofEnableSizing;
-  Save.InitialDir = FTemp.path().toStdString();
-  QStringList Seen;
-  WhenDialogShows([&](QFileDialog* Dialog) {
-    Seen << Dialog->objectName() << Dialog->windowTitle()
-         << (Dialog->acceptMode() == QFileDialog::AcceptSave ? "save" : "open")
-         << (Dialog->testOption(QFileDialog::DontConfirmOverwrite) ? "no prompt" : "prompt")
-         << Dialog->nameFilters() << Dialog->selectedNameFilter()
-         << Dialog->directory().absolutePath();
-    Choose(Dialog, FTemp.filePath("new"));
+  TSaveDialog save;
+  save.Name = "SaveDialog1";
+  save.Title = "Save Project As";
+  save.Filter = "Corvane Project (*.cvw)|*.cvw";
+  save.Options = ofOverwritePrompt | ofHideReadOnly | ofEnableSizing;
+  save.InitialDir = temp_.path().toStdString();
+  QStringList seen;
+  WhenDialogShows([&](QFileDialog* dialog) {
+    seen << dialog->objectName() << dialog->windowTitle()
+         << (dialog->acceptMode() == QFileDialog::AcceptSave ? "save" : "open")
+         << (dialog->testOption(QFileDialog::DontConfirmOverwrite) ? "no prompt" : "prompt")
+         << dialog->nameFilters() << dialog->selectedNameFilter()
+         << dialog->directory().absolutePath();
+    Choose(dialog, temp_.filePath("new"));
   });
-  QVERIFY(Save.Execute());
-  QCOMPARE(Seen, (QStringList{"SaveDialog1", "Save Project As", "save", "prompt",
+  QVERIFY(save.Execute());
+  QCOMPARE(seen, (QStringList{"SaveDialog1", "Save Project As", "save", "prompt",
                               "Corvane Project (*.cvw) (*.cvw)", "Corvane Project (*.cvw)",
-                              FTemp.path()}));
-  QCOMPARE(Save.FileName, FTemp.filePath("new").toStdString());  // no extension added
+                              temp_.path()}));
+  QCOMPARE(save.FileName, temp_.filePath("new").toStdString());  // no extension added
 
-  TOpenDialog Open;
-  Open.Title = "Open Project";
-  Open.Filter = "Corvane Project (*.cvw)|*.cvw|All Files (*.*)|*.*";
-  Open.FilterIndex = 2;
-  Open.FileName = FTemp.filePath("missing.cvw").toStdString();
-  Seen.clear();
-  WhenDialogShows([&](QFileDialog* Dialog) {
-    Seen << Dialog->objectName()
-         << (Dialog->fileMode() == QFileDialog::AnyFile ? "any file" : "existing file")
-         << Dialog->nameFilters() << Dialog->selectedNameFilter()
-         << Dialog->directory().absolutePath();
-    Choose(Dialog, FTemp.filePath("missing.cvw"));
+  TOpenDialog open;
+  open.Title = "Open Project";
+  open.Filter = "Corvane Project (*.cvw)|*.cvw|All Files (*.*)|*.*";
+  open.FilterIndex = 2;
+  open.FileName = temp_.filePath("missing.cvw").toStdString();
+  seen.clear();
+  WhenDialogShows([&](QFileDialog* dialog) {
+    seen << dialog->objectName()
+         << (dialog->fileMode() == QFileDialog::AnyFile ? "any file" : "existing file")
+         << dialog->nameFilters() << dialog->selectedNameFilter()
+         << dialog->directory().absolutePath();
+    Choose(dialog, temp_.filePath("missing.cvw"));
   });
-  QVERIFY(Open.Execute());
-  QCOMPARE(Seen, (QStringList{"OpenDialog", "any file", "Corvane Project (*.cvw) (*.cvw)",
-                              "All Files (*.*) (*)", "All Files (*.*)", FTemp.path()}));
-  QCOMPARE(Open.FileName, FTemp.filePath("missing.cvw").toStdString());
-  QCOMPARE(Open.FilterIndex, 2);
+  QVERIFY(open.Execute());
+  QCOMPARE(seen, (QStringList{"OpenDialog", "any file", "Corvane Project (*.cvw) (*.cvw)",
+                              "All Files (*.*) (*)", "All Files (*.*)", temp_.path()}));
+  QCOMPARE(open.FileName, temp_.filePath("missing.cvw").toStdString());
+  QCOMPARE(open.FilterIndex, 2);
 
-  const std::string Before = Open.FileName;
-  WhenDialogShows([](QFileDialog* Dialog) { Dialog->reject(); });
-  QVERIFY(!Open.Execute());
-  QCOMPARE(Open.FileName, Before);
+  const std::string before = open.FileName;
+  WhenDialogShows([](QFileDialog* dialog) { dialog->reject(); });
+  QVERIFY(!open.Execute());
+  QCOMPARE(open.FileName, before);
 
-  Open.Options |= ofFileMustExist;
-  QFileDialog::FileMode Mode = QFileDialog::AnyFile;
-  WhenDialogShows([&](QFileDialog* Dialog) {
-    Mode = Dialog->fileMode();
-    Dialog->reject();
+  open.Options |= ofFileMustExist;
+  QFileDialog::FileMode mode = QFileDialog::AnyFile;
+  WhenDialogShows([&](QFileDialog* dialog) {
+    mode = dialog->fileMode();
+    dialog->reject();
   });
-  QVERIFY(!Open.Execute());
-  QCOMPARE(Mode, QFileDialog::ExistingFile);
+  QVERIFY(!open.Execute());
+  QCOMPARE(mode, QFileDialog::ExistingFile);
 }
 
 QTEST_MAIN(FileControlsTest)

@@ -26,64 +26,64 @@ namespace {
 
 struct Window {
   QMainWindow Main;
-  TSpeedBar* Bar;
-  TSpeedItem* Item;
-  TPageControl* Pages;
+  TSpeedBar* bar;
+  TSpeedItem* item;
+  TPageControl* pages;
   TTabSheet* Sheet1;
   TTabSheet* Sheet2;
-  TRxRichEdit* Memo;
+  TRxRichEdit* memo;
   TFilenameEdit* FileName;
-  TDirectoryEdit* Directory;
-  TListBox* List;
-  TEdit* Text;  // after List on the second page
-  QStringList Log;  // "Memo.exit (active List)", ...
+  TDirectoryEdit* directory;
+  TListBox* list;
+  TEdit* Text;      // after List on the second page
+  QStringList log;  // "Memo.exit (active List)", ...
 
   Window() {
-    Bar = new TSpeedBar(&Main);
-    Main.addToolBar(Bar);
-    Item = Bar->AddItem("SpeedItem1", "Copy", "Copy|", QIcon());
-    auto* Central = new QWidget(&Main);
-    auto* Layout = new QVBoxLayout(Central);
-    FileName = new TFilenameEdit(Central);
+    bar = new TSpeedBar(&Main);
+    Main.addToolBar(bar);
+    item = bar->AddItem("SpeedItem1", "Copy", "Copy|", QIcon());
+    auto* central = new QWidget(&Main);
+    auto* layout = new QVBoxLayout(central);
+    FileName = new TFilenameEdit(central);
     FileName->setObjectName("FileName");
-    Directory = new TDirectoryEdit(Central);
-    Directory->setObjectName("Directory");
-    Pages = new TPageControl(Central);
-    Layout->addWidget(FileName);
-    Layout->addWidget(Directory);
-    Layout->addWidget(Pages);
+    directory = new TDirectoryEdit(central);
+    directory->setObjectName("Directory");
+    pages = new TPageControl(central);
+    layout->addWidget(FileName);
+    layout->addWidget(directory);
+    layout->addWidget(pages);
     Sheet1 = new TTabSheet;
     Sheet2 = new TTabSheet;
-    Memo = new TRxRichEdit(Sheet1);
-    Memo->setObjectName("Memo");
-    (new QVBoxLayout(Sheet1))->addWidget(Memo);
-    List = new TListBox(Sheet2);
-    List->setObjectName("List");
+    memo = new TRxRichEdit(Sheet1);
+    memo->setObjectName("Memo");
+    (new QVBoxLayout(Sheet1))->addWidget(memo);
+    list = new TListBox(Sheet2);
+    list->setObjectName("List");
     Text = new TEdit(Sheet2);
     Text->setObjectName("Text");
-    auto* Sheet2Layout = new QVBoxLayout(Sheet2);
-    Sheet2Layout->addWidget(List);
-    Sheet2Layout->addWidget(Text);
-    Pages->AddSheet(Sheet1, "Builder");
-    Pages->AddSheet(Sheet2, "Variables");
-    Main.setCentralWidget(Central);
-    Bind(Memo);
+    auto* sheet2_layout = new QVBoxLayout(Sheet2);
+    sheet2_layout->addWidget(list);
+    sheet2_layout->addWidget(Text);
+    pages->AddSheet(Sheet1, "Builder");
+    pages->AddSheet(Sheet2, "Variables");
+    Main.setCentralWidget(central);
+    Bind(memo);
     Bind(FileName);
-    Bind(Directory);
+    Bind(directory);
     Bind(Text);
-    Pages->OnChange = [this](TObject*) { Log << "Pages.change"; };
+    pages->OnChange = [this](TObject*) { log << "Pages.change"; };
   }
 
   template <typename Box>
-  void Bind(Box* B) {
-    const QString Name = B->objectName();
-    B->OnEnter = [this, Name](TObject*) { Log << Name + ".enter (active " + Active() + ")"; };
-    B->OnExit = [this, Name](TObject*) { Log << Name + ".exit (active " + Active() + ")"; };
+  void Bind(Box* b) {
+    const QString name = b->objectName();
+    b->OnEnter = [this, name](TObject*) { log << name + ".enter (active " + Active() + ")"; };
+    b->OnExit = [this, name](TObject*) { log << name + ".exit (active " + Active() + ")"; };
   }
 
   QString Active() const {
-    QWidget* W = Main.focusWidget();
-    return W ? W->objectName() : QString("none");
+    QWidget* w = Main.focusWidget();
+    return w ? w->objectName() : QString("none");
   }
 };
 
@@ -94,7 +94,7 @@ class FocusTest : public QObject {
 
  private slots:
   void init();
-  void cleanup() { FWindow.reset(); }
+  void cleanup() { window_.reset(); }
   void ExitSeesTheNewActiveControl();
   void DialogsAndPopupsAreNoEnterOrExit();
   void FocusMovesRightAfterADialog();
@@ -104,199 +104,200 @@ class FocusTest : public QObject {
   void KeyUpAndMouseUp();
 
  private:
-  std::unique_ptr<Window> FWindow;
+  std::unique_ptr<Window> window_;
 };
 
 void FocusTest::init() {
-  FWindow = std::make_unique<Window>();
-  FWindow->Main.show();
-  FWindow->Main.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&FWindow->Main));
-  FWindow->Memo->setFocus(Qt::OtherFocusReason);
-  FWindow->Log.clear();
+  window_ = std::make_unique<Window>();
+  window_->Main.show();
+  window_->Main.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window_->Main));
+  window_->memo->setFocus(Qt::OtherFocusReason);
+  window_->log.clear();
 }
 
 void FocusTest::ExitSeesTheNewActiveControl() {
-  Window& W = *FWindow;
-  QTest::mouseClick(W.FileName, Qt::LeftButton);
-  W.Memo->setFocus(Qt::TabFocusReason);
-  QCOMPARE(W.Log, (QStringList{"Memo.exit (active FileName)", "FileName.enter (active FileName)",
+  Window& w = *window_;
+  QTest::mouseClick(w.FileName, Qt::LeftButton);
+  w.memo->setFocus(Qt::TabFocusReason);
+  QCOMPARE(w.log, (QStringList{"Memo.exit (active FileName)", "FileName.enter (active FileName)",
                                "FileName.exit (active Memo)", "Memo.enter (active Memo)"}));
 }
 
 void FocusTest::DialogsAndPopupsAreNoEnterOrExit() {
-  Window& W = *FWindow;
-  QTimer::singleShot(0, [] {
-    QApplication::activeModalWidget()->findChild<QPushButton*>("OK")->click();
-  });
+  Window& w = *window_;
+  QTimer::singleShot(
+      0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>("OK")->click(); });
   MessageDlg("m", mtInformation, {mbOK});
-  W.Main.activateWindow();  // the offscreen platform leaves that to the program
-  QTRY_VERIFY(W.Main.isActiveWindow());
-  QCOMPARE(W.Memo->hasFocus(), true);
+  w.Main.activateWindow();  // the offscreen platform leaves that to the program
+  QTRY_VERIFY(w.Main.isActiveWindow());
+  QCOMPARE(w.memo->hasFocus(), true);
 
-  QMenu Popup;
-  Popup.addAction("x");
-  Popup.popup(W.Main.mapToGlobal(QPoint(10, 10)));
-  QVERIFY(QTest::qWaitForWindowExposed(&Popup));
-  Popup.close();
-  QTRY_VERIFY(W.Memo->hasFocus());
+  QMenu popup;
+  popup.addAction("x");
+  popup.popup(w.Main.mapToGlobal(QPoint(10, 10)));
+  QVERIFY(QTest::qWaitForWindowExposed(&popup));
+  popup.close();
+  QTRY_VERIFY(w.memo->hasFocus());
 
   // Focus events of these reasons, as the platform sends them, are neither.
-  for (Qt::FocusReason Reason :
+  for (Qt::FocusReason reason :
        {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
-    QFocusEvent Out(QEvent::FocusOut, Reason);
-    QApplication::sendEvent(W.Memo, &Out);
-    QFocusEvent In(QEvent::FocusIn, Reason);
-    QApplication::sendEvent(W.Memo, &In);
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(w.memo, &out);
+    QFocusEvent in(QEvent::FocusIn, reason);
+    QApplication::sendEvent(w.memo, &in);
   }
-  QCOMPARE(W.Log, QStringList());
+  QCOMPARE(w.log, QStringList());
 }
 
 // A focus move right after a modal dialog (the browse boxes take the focus; a command moves
 // it after a question) is a move between controls of the window, with exit and enter.
 void FocusTest::FocusMovesRightAfterADialog() {
-  Window& W = *FWindow;
+  Window& w = *window_;
   // Closes the modal dialog that shows next: a file dialog by Cancel, a message box by OK.
-  auto CloseNextDialog = [] {
+  auto close_next_dialog = [] {
     QTimer::singleShot(20, [] {
-      QWidget* Modal = QApplication::activeModalWidget();
-      if (auto* Box = qobject_cast<QMessageBox*>(Modal)) {
-        Box->findChild<QPushButton*>("OK")->click();
-      } else if (auto* Dialog = qobject_cast<QDialog*>(Modal)) {
-        Dialog->reject();
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        box->findChild<QPushButton*>("OK")->click();
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
       }
     });
   };
   const struct {
     const char* Name;
-    std::function<void()> Act;
-    QStringList Log;
-  } Cases[] = {
-      {"file-name browse", [&] { W.FileName->Browse(); },
+    std::function<void()> act;
+    QStringList log;
+  } cases[] = {
+      {"file-name browse",
+       [&] { w.FileName->Browse(); },
        {"Memo.exit (active FileName)", "FileName.enter (active FileName)"}},
-      {"directory browse", [&] { W.Directory->Browse(); },
+      {"directory browse",
+       [&] { w.directory->Browse(); },
        {"Memo.exit (active Directory)", "Directory.enter (active Directory)"}},
       {"message box, then setFocus",
        [&] {
          MessageDlg("m", mtConfirmation, {mbOK});
-         W.FileName->setFocus();
+         w.FileName->setFocus();
        },
        {"Memo.exit (active FileName)", "FileName.enter (active FileName)"}},
       {"message box, then a page switch",
        [&] {
          MessageDlg("m", mtConfirmation, {mbOK});
-         W.Pages->SetActivePage(W.Sheet2);
+         w.pages->SetActivePage(w.Sheet2);
        },
        {"Memo.exit (active List)"}},
       {"open dialog, then setFocus",
        [&] {
-         TOpenDialog Open;
-         Open.Execute();
-         W.Directory->setFocus();
+         TOpenDialog open;
+         open.Execute();
+         w.directory->setFocus();
        },
        {"Memo.exit (active Directory)", "Directory.enter (active Directory)"}},
   };
-  for (const auto& Case : Cases) {
-    W.Pages->SetActivePage(W.Sheet1);
-    W.Memo->setFocus(Qt::OtherFocusReason);
-    QVERIFY(W.Main.isActiveWindow());
-    W.Log.clear();
-    CloseNextDialog();
-    Case.Act();
-    QVERIFY2(W.Log == Case.Log, qPrintable(QString(Case.Name) + ": " + W.Log.join(", ")));
-    QVERIFY2(W.Main.isActiveWindow(), Case.Name);
+  for (const auto& row : cases) {
+    w.pages->SetActivePage(w.Sheet1);
+    w.memo->setFocus(Qt::OtherFocusReason);
+    QVERIFY(w.Main.isActiveWindow());
+    w.log.clear();
+    close_next_dialog();
+    row.act();
+    QVERIFY2(w.log == row.log, qPrintable(QString(row.Name) + ": " + w.log.join(", ")));
+    QVERIFY2(w.Main.isActiveWindow(), row.Name);
   }
 }
 
 void FocusTest::ToolBarTakesNoFocus() {
-  Window& W = *FWindow;
-  int Clicks = 0;
-  W.Item->OnClick = [&](TObject*) {
-    ++Clicks;
-    QCOMPARE(W.Main.focusWidget(), static_cast<QWidget*>(W.Memo));
+  Window& window = *window_;
+  int clicks = 0;
+  window.item->OnClick = [&](TObject*) {
+    ++clicks;
+    QCOMPARE(window.Main.focusWidget(), static_cast<QWidget*>(window.memo));
   };
-  QWidget* Button = W.Bar->widgetForAction(W.Item);
-  QCOMPARE(Button->objectName(), QString("SpeedItem1Button"));
-  QCOMPARE(Button->toolTip(), QString("Copy"));
-  QTest::mouseClick(Button, Qt::LeftButton);
-  QCOMPARE(Clicks, 1);
-  W.Item->SetEnabled(false);
-  QTest::mouseClick(Button, Qt::LeftButton);
-  QCOMPARE(Clicks, 1);
+  QWidget* button = window.bar->widgetForAction(window.item);
+  QCOMPARE(button->objectName(), QString("SpeedItem1Button"));
+  QCOMPARE(button->toolTip(), QString("Copy"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCOMPARE(clicks, 1);
+  window.item->SetEnabled(false);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCOMPARE(clicks, 1);
   // The file-name box's browse button does not take the focus either.
-  const auto* Browse = W.FileName->findChild<QAction*>("Browse");
-  QVERIFY(Browse != nullptr);
-  for (QWidget* Inner : W.FileName->findChildren<QWidget*>())
-    QCOMPARE(Inner->focusPolicy(), Qt::NoFocus);
-  QVERIFY(W.Memo->hasFocus());
-  QCOMPARE(W.Log, QStringList());
+  const auto* browse = window.FileName->findChild<QAction*>("Browse");
+  QVERIFY(browse != nullptr);
+  for (QWidget* inner : window.FileName->findChildren<QWidget*>())
+    QCOMPARE(inner->focusPolicy(), Qt::NoFocus);
+  QVERIFY(window.memo->hasFocus());
+  QCOMPARE(window.log, QStringList());
 }
 
 void FocusTest::PageSwitchByUserAndProgram() {
-  Window& W = *FWindow;
+  Window& w = *window_;
   // By the program: the focus leaves the hidden page (exit), no change event.
-  W.Pages->SetActivePage(W.Sheet2);
-  QCOMPARE(W.Log, (QStringList{"Memo.exit (active List)"}));
-  QCOMPARE(W.Pages->ActivePage(), W.Sheet2);
-  W.Log.clear();
-  W.Pages->SetActivePageIndex(1);  // already shown: nothing
-  QCOMPARE(W.Log, QStringList());
+  w.pages->SetActivePage(w.Sheet2);
+  QCOMPARE(w.log, (QStringList{"Memo.exit (active List)"}));
+  QCOMPARE(w.pages->ActivePage(), w.Sheet2);
+  w.log.clear();
+  w.pages->SetActivePageIndex(1);  // already shown: nothing
+  QCOMPARE(w.log, QStringList());
 
   // By the user: a tab click; the focus moves first, then the change event.
-  QTabBar* Tabs = W.Pages->tabBar();
-  QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(0).center());
-  QCOMPARE(W.Pages->ActivePageIndex(), 0);
-  QCOMPARE(W.Log, (QStringList{"Memo.enter (active Memo)", "Pages.change"}));
-  W.Log.clear();
-  QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(1).center());
-  QCOMPARE(W.Log, (QStringList{"Memo.exit (active List)", "Pages.change"}));
-  QCOMPARE(W.Pages->tabPosition(), QTabWidget::South);
+  QTabBar* tabs = w.pages->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+  QCOMPARE(w.pages->ActivePageIndex(), 0);
+  QCOMPARE(w.log, (QStringList{"Memo.enter (active Memo)", "Pages.change"}));
+  w.log.clear();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  QCOMPARE(w.log, (QStringList{"Memo.exit (active List)", "Pages.change"}));
+  QCOMPARE(w.pages->tabPosition(), QTabWidget::South);
 }
 
 void FocusTest::PageSwitchFocusesThePagesFirstControl() {
-  Window& W = *FWindow;
+  Window& w = *window_;
   const struct {
     const char* Name;
-    std::function<void()> ShowSecondPage;
-  } Cases[] = {
-      {"by the program", [&] { W.Pages->SetActivePage(W.Sheet2); }},
+    std::function<void()> show_second_page;
+  } cases[] = {
+      {"by the program", [&] { w.pages->SetActivePage(w.Sheet2); }},
       {"by the user",
        [&] {
-         QTabBar* Tabs = W.Pages->tabBar();
-         QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(1).center());
+         QTabBar* tabs = w.pages->tabBar();
+         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
        }},
   };
-  for (const auto& Case : Cases) {
+  for (const auto& row : cases) {
     // The second page last had the focus on its second control.
-    W.Pages->SetActivePage(W.Sheet2);
-    W.Text->setFocus(Qt::OtherFocusReason);
-    W.Pages->SetActivePage(W.Sheet1);
-    QCOMPARE(W.Main.focusWidget(), static_cast<QWidget*>(W.Memo));
-    W.Log.clear();
-    Case.ShowSecondPage();
-    QVERIFY2(W.Main.focusWidget() == W.List, Case.Name);
-    W.Log.removeAll("Pages.change");
-    QVERIFY2(W.Log == QStringList{"Memo.exit (active List)"},
-             qPrintable(QString(Case.Name) + ": " + W.Log.join(", ")));
+    w.pages->SetActivePage(w.Sheet2);
+    w.Text->setFocus(Qt::OtherFocusReason);
+    w.pages->SetActivePage(w.Sheet1);
+    QCOMPARE(w.Main.focusWidget(), static_cast<QWidget*>(w.memo));
+    w.log.clear();
+    row.show_second_page();
+    QVERIFY2(w.Main.focusWidget() == w.list, row.Name);
+    w.log.removeAll("Pages.change");
+    QVERIFY2(w.log == QStringList{"Memo.exit (active List)"},
+             qPrintable(QString(row.Name) + ": " + w.log.join(", ")));
   }
 }
 
 void FocusTest::KeyUpAndMouseUp() {
-  Window& W = *FWindow;
-  QStringList Seen;
-  W.Memo->OnKeyUp = [&](TObject*, int& Key, TShiftState Shift) {
-    Seen << QString("key %1 shift %2").arg(Key).arg(Shift);
+  Window& w = *window_;
+  QStringList seen;
+  w.memo->OnKeyUp = [&](TObject*, int& Key, TShiftState shift) {
+    seen << QString("key %1 shift %2").arg(Key).arg(shift);
   };
-  W.Memo->OnMouseUp = [&](TObject*, TMouseButton Button, TShiftState, int, int) {
-    Seen << QString("mouse %1").arg(Button);
+  w.memo->OnMouseUp = [&](TObject*, TMouseButton button, TShiftState, int, int) {
+    seen << QString("mouse %1").arg(button);
   };
-  QTest::keyClick(W.Memo, Qt::Key_A, Qt::ShiftModifier);
-  QTest::keyPress(W.Memo, Qt::Key_B);
-  QKeyEvent Repeat(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, "b", true);
-  QApplication::sendEvent(W.Memo, &Repeat);  // autorepeat: no key-up
-  QTest::keyRelease(W.Memo, Qt::Key_B);
-  QTest::mouseClick(W.Memo->viewport(), Qt::RightButton);
-  QCOMPARE(Seen, (QStringList{QString("key %1 shift %2").arg(Qt::Key_A).arg(ssShift),
+  QTest::keyClick(w.memo, Qt::Key_A, Qt::ShiftModifier);
+  QTest::keyPress(w.memo, Qt::Key_B);
+  QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, "b", true);
+  QApplication::sendEvent(w.memo, &repeat);  // autorepeat: no key-up
+  QTest::keyRelease(w.memo, Qt::Key_B);
+  QTest::mouseClick(w.memo->viewport(), Qt::RightButton);
+  QCOMPARE(seen, (QStringList{QString("key %1 shift %2").arg(Qt::Key_A).arg(ssShift),
                               QString("key %1 shift %2").arg(Qt::Key_Shift).arg(ssShift),
                               QString("key %1 shift 0").arg(Qt::Key_B), "mouse 1"}));
 }

@@ -17,23 +17,23 @@
 namespace {
 
 // Presses OK on every "Error" box that shows and records its text.
-class TErrorBoxes {
+class ErrorBoxes {
  public:
-  TErrorBoxes() {
-    FTimer.setInterval(5);
-    QObject::connect(&FTimer, &QTimer::timeout, [this] {
-      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (Box == nullptr || !Box->isVisible()) return;
-      Seen << Box->windowTitle() + ": " + Box->text();
-      Box->findChild<QPushButton*>("OK")->click();
+  ErrorBoxes() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      seen << box->windowTitle() + ": " + box->text();
+      box->findChild<QPushButton*>("OK")->click();
     });
-    FTimer.start();
+    timer_.start();
   }
 
-  QStringList Seen;
+  QStringList seen;
 
  private:
-  QTimer FTimer;
+  QTimer timer_;
 };
 
 }  // namespace
@@ -48,98 +48,98 @@ class HandlerGuardTest : public QObject {
   void exceptionEndsAtTheHandler();
 
  private:
-  std::unique_ptr<QWidget> FWindow;
-  TRxRichEdit* FMemo = nullptr;
-  TEdit* FEdit = nullptr;
-  TSpeedBar* FBar = nullptr;
-  TSpeedItem* FItem = nullptr;
+  std::unique_ptr<QWidget> window_;
+  TRxRichEdit* memo_ = nullptr;
+  TEdit* edit_ = nullptr;
+  TSpeedBar* bar_ = nullptr;
+  TSpeedItem* item_ = nullptr;
 };
 
 void HandlerGuardTest::init() {
-  FWindow = std::make_unique<QWidget>();
-  FBar = new TSpeedBar(FWindow.get());
-  FItem = FBar->AddItem("SpeedItem1", "Save", "Save|", QIcon());
-  FMemo = new TRxRichEdit(FWindow.get());
-  FMemo->setGeometry(0, 40, 200, 100);
-  FEdit = new TEdit(FWindow.get());
-  FEdit->setGeometry(0, 160, 200, 20);
-  FWindow->resize(220, 200);
-  FWindow->show();
-  FWindow->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+  window_ = std::make_unique<QWidget>();
+  bar_ = new TSpeedBar(window_.get());
+  item_ = bar_->AddItem("SpeedItem1", "Save", "Save|", QIcon());
+  memo_ = new TRxRichEdit(window_.get());
+  memo_->setGeometry(0, 40, 200, 100);
+  edit_ = new TEdit(window_.get());
+  edit_->setGeometry(0, 160, 200, 20);
+  window_->resize(220, 200);
+  window_->show();
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
-void HandlerGuardTest::cleanup() { FWindow.reset(); }
+void HandlerGuardTest::cleanup() { window_.reset(); }
 
-using TThrower = std::function<void()>;
-Q_DECLARE_METATYPE(TThrower)
+using Thrower = std::function<void()>;
+Q_DECLARE_METATYPE(Thrower)
 
 void HandlerGuardTest::exceptionEndsAtTheHandler_data() {
   QTest::addColumn<QString>("event");
-  QTest::addColumn<TThrower>("thrower");
+  QTest::addColumn<Thrower>("thrower");
   QTest::addColumn<QString>("shown");
-  const TThrower Runtime = [] { throw std::runtime_error("Cannot create file /no/such/x"); };
-  const TThrower Alloc = [] { throw std::bad_alloc(); };
-  const TThrower Other = [] { throw 42; };
-  const QString Message = "Error: Cannot create file /no/such/x";
-  for (const char* Event : {"tool-bar click", "typing: change", "key-up", "mouse-up", "exit",
+  const Thrower runtime = [] { throw std::runtime_error("Cannot create file /no/such/x"); };
+  const Thrower alloc = [] { throw std::bad_alloc(); };
+  const Thrower other = [] { throw 42; };
+  const QString message = "Error: Cannot create file /no/such/x";
+  for (const char* event : {"tool-bar click", "typing: change", "key-up", "mouse-up", "exit",
                             "enter", "selection change"})
-    QTest::newRow(Event) << Event << Runtime << Message;
-  QTest::newRow("allocation failure") << "typing: change" << Alloc
-                                      << "Error: " + QString(std::bad_alloc().what());
-  QTest::newRow("no std::exception") << "tool-bar click" << Other << "Error: Unknown exception";
+    QTest::newRow(event) << event << runtime << message;
+  QTest::newRow("allocation failure")
+      << "typing: change" << alloc << "Error: " + QString(std::bad_alloc().what());
+  QTest::newRow("no std::exception") << "tool-bar click" << other << "Error: Unknown exception";
 }
 
 // Each event twice: the box shows each time, and what Qt was doing is done.
 void HandlerGuardTest::exceptionEndsAtTheHandler() {
   QFETCH(QString, event);
-  QFETCH(TThrower, thrower);
+  QFETCH(Thrower, thrower);
   QFETCH(QString, shown);
-  int Runs = 0;
-  auto Fail = [&](TObject*) {
-    ++Runs;
+  int runs = 0;
+  auto fail = [&](TObject*) {
+    ++runs;
     thrower();
   };
-  TErrorBoxes Boxes;
-  for (int Round = 1; Round <= 2; ++Round) {
+  ErrorBoxes boxes;
+  for (int round = 1; round <= 2; ++round) {
     if (event == "tool-bar click") {
-      FItem->OnClick = Fail;
-      QTest::mouseClick(FBar->widgetForAction(FItem), Qt::LeftButton);
+      item_->OnClick = fail;
+      QTest::mouseClick(bar_->widgetForAction(item_), Qt::LeftButton);
     } else if (event == "typing: change") {
-      FEdit->OnChange = Fail;
-      FEdit->setFocus();
-      QTest::keyClick(FEdit, Qt::Key_A);
-      QCOMPARE(FEdit->Text(), std::string(Round, 'a'));
+      edit_->OnChange = fail;
+      edit_->setFocus();
+      QTest::keyClick(edit_, Qt::Key_A);
+      QCOMPARE(edit_->Text(), std::string(round, 'a'));
     } else if (event == "key-up") {
-      FMemo->OnKeyUp = [&](TObject* S, int&, TShiftState) { Fail(S); };
-      FMemo->setFocus();
-      QTest::keyClick(FMemo, Qt::Key_B);
-      QCOMPARE(FMemo->Text(), std::string(Round, 'b'));
+      memo_->OnKeyUp = [&](TObject* s, int&, TShiftState) { fail(s); };
+      memo_->setFocus();
+      QTest::keyClick(memo_, Qt::Key_B);
+      QCOMPARE(memo_->Text(), std::string(round, 'b'));
     } else if (event == "mouse-up") {
-      FMemo->OnMouseUp = [&](TObject* S, TMouseButton, TShiftState, int, int) { Fail(S); };
-      QTest::mouseClick(FMemo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      memo_->OnMouseUp = [&](TObject* s, TMouseButton, TShiftState, int, int) { fail(s); };
+      QTest::mouseClick(memo_->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     } else if (event == "exit") {
-      FMemo->OnExit = Fail;
-      FMemo->setFocus(Qt::TabFocusReason);
-      FEdit->setFocus(Qt::TabFocusReason);
-      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FEdit));
+      memo_->OnExit = fail;
+      memo_->setFocus(Qt::TabFocusReason);
+      edit_->setFocus(Qt::TabFocusReason);
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit_));
     } else if (event == "enter") {
-      FEdit->setFocus(Qt::TabFocusReason);
-      FMemo->OnEnter = Fail;
-      FMemo->setFocus(Qt::TabFocusReason);
-      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FMemo));
+      edit_->setFocus(Qt::TabFocusReason);
+      memo_->OnEnter = fail;
+      memo_->setFocus(Qt::TabFocusReason);
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo_));
     } else if (event == "selection change") {
-      FMemo->SetText("select me");
-      FMemo->OnSelectionChange = Fail;
-      FMemo->selectAll();
-      QCOMPARE(FMemo->SelLength(), 9);
-      FMemo->OnSelectionChange = nullptr;
-      FMemo->moveCursor(QTextCursor::End);
+      memo_->SetText("select me");
+      memo_->OnSelectionChange = fail;
+      memo_->selectAll();
+      QCOMPARE(memo_->SelLength(), 9);
+      memo_->OnSelectionChange = nullptr;
+      memo_->moveCursor(QTextCursor::End);
     }
-    QTRY_COMPARE(Boxes.Seen.size(), Round);
+    QTRY_COMPARE(boxes.seen.size(), round);
   }
-  QCOMPARE(Runs, 2);
-  QCOMPARE(Boxes.Seen, (QStringList{shown, shown}));
+  QCOMPARE(runs, 2);
+  QCOMPARE(boxes.seen, (QStringList{shown, shown}));
 }
 
 QTEST_MAIN(HandlerGuardTest)

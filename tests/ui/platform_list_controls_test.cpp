@@ -15,7 +15,7 @@ class ListControlsTest : public QObject {
 
  private slots:
   void init();
-  void cleanup() { FWindow.reset(); }
+  void cleanup() { window_.reset(); }
   void ListBoxProgramChangesFireNothing();
   void ListBoxUserSelectionFires();
   void ComboBoxProgramChangesFireNothing();
@@ -23,33 +23,33 @@ class ListControlsTest : public QObject {
   void ItemsAreBytes();
 
  private:
-  std::unique_ptr<QWidget> FWindow;
+  std::unique_ptr<QWidget> window_;
   TListBox* FList = nullptr;
-  TComboBox* FCombo = nullptr;
-  int FListClicks = 0;
-  int FComboClicks = 0;
+  TComboBox* combo_ = nullptr;
+  int list_clicks_ = 0;
+  int combo_clicks_ = 0;
 };
 
 void ListControlsTest::init() {
-  FWindow = std::make_unique<QWidget>();
-  auto* Layout = new QVBoxLayout(FWindow.get());
-  FCombo = new TComboBox;
+  window_ = std::make_unique<QWidget>();
+  auto* layout = new QVBoxLayout(window_.get());
+  combo_ = new TComboBox;
   FList = new TListBox;
-  Layout->addWidget(FCombo);
-  Layout->addWidget(FList);
-  for (const char* Name : {"A", "A1", "AB"}) {
-    FList->AddItem(Name);
-    FCombo->AddItem(Name);
+  layout->addWidget(combo_);
+  layout->addWidget(FList);
+  for (const char* name : {"A", "A1", "AB"}) {
+    FList->AddItem(name);
+    combo_->AddItem(name);
   }
-  FListClicks = FComboClicks = 0;
+  list_clicks_ = combo_clicks_ = 0;
   FList->OnClick = [this](TObject* Sender) {
     QCOMPARE(Sender, static_cast<TObject*>(FList));
-    ++FListClicks;
+    ++list_clicks_;
   };
-  FCombo->OnClick = [this](TObject*) { ++FComboClicks; };
-  FWindow->show();
-  FWindow->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+  combo_->OnClick = [this](TObject*) { ++combo_clicks_; };
+  window_->show();
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void ListControlsTest::ListBoxProgramChangesFireNothing() {
@@ -68,85 +68,84 @@ void ListControlsTest::ListBoxProgramChangesFireNothing() {
   // Taking the focus makes an item current, not selected.
   FList->setFocus(Qt::TabFocusReason);
   QCOMPARE(FList->ItemIndex(), -1);
-  QCOMPARE(FListClicks, 0);
+  QCOMPARE(list_clicks_, 0);
 }
 
 void ListControlsTest::ListBoxUserSelectionFires() {
-  QWidget* View = FList->viewport();
-  auto Click = [&](int Row, Qt::KeyboardModifiers Keys = {}) {
-    QTest::mouseClick(View, Qt::LeftButton, Keys,
-                      FList->visualItemRect(FList->item(Row)).center());
+  QWidget* view = FList->viewport();
+  auto click = [&](int row, Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseClick(view, Qt::LeftButton, keys, FList->visualItemRect(FList->item(row)).center());
   };
-  int IndexInHandler = -2;
+  int index_in_handler = -2;
   FList->OnClick = [&](TObject*) {
-    ++FListClicks;
-    IndexInHandler = FList->ItemIndex();
+    ++list_clicks_;
+    index_in_handler = FList->ItemIndex();
   };
-  Click(1);
-  QCOMPARE(FListClicks, 1);
-  QCOMPARE(IndexInHandler, 1);
-  Click(1);  // the same item again: no change
-  QCOMPARE(FListClicks, 1);
+  click(1);
+  QCOMPARE(list_clicks_, 1);
+  QCOMPARE(index_in_handler, 1);
+  click(1);  // the same item again: no change
+  QCOMPARE(list_clicks_, 1);
   QTest::keyClick(FList, Qt::Key_Down);
-  QCOMPARE(FListClicks, 2);
-  QCOMPARE(IndexInHandler, 2);
-  Click(2, Qt::ControlModifier);  // would deselect: the selection stays
+  QCOMPARE(list_clicks_, 2);
+  QCOMPARE(index_in_handler, 2);
+  click(2, Qt::ControlModifier);  // would deselect: the selection stays
   QCOMPARE(FList->ItemIndex(), 2);
   QVERIFY(FList->item(2)->isSelected());
   // A click below the last item selects nothing else and takes nothing away.
-  const QPoint Below(5, FList->visualItemRect(FList->item(2)).bottom() + 5);
-  QVERIFY(View->rect().contains(Below));
-  QTest::mouseClick(View, Qt::LeftButton, {}, Below);
+  const QPoint below(5, FList->visualItemRect(FList->item(2)).bottom() + 5);
+  QVERIFY(view->rect().contains(below));
+  QTest::mouseClick(view, Qt::LeftButton, {}, below);
   QCOMPARE(FList->ItemIndex(), 2);
-  QCOMPARE(FListClicks, 2);
+  QCOMPARE(list_clicks_, 2);
 }
 
 void ListControlsTest::ComboBoxProgramChangesFireNothing() {
-  QCOMPARE(FCombo->ItemIndex(), -1);  // adding selects nothing, not even the first item
-  FCombo->SetItemIndex(2);
-  QCOMPARE(FCombo->ItemIndex(), 2);
-  FCombo->SetItemIndex(-1);
-  QCOMPARE(FCombo->ItemIndex(), -1);
-  FCombo->SetItemIndex(1);
-  FCombo->ClearItems();
-  QCOMPARE(FCombo->ItemIndex(), -1);
-  FCombo->AddItem("ONLY");
-  QCOMPARE(FCombo->ItemIndex(), -1);
-  QCOMPARE(FComboClicks, 0);
-  QVERIFY(!FCombo->isEditable());
+  QCOMPARE(combo_->ItemIndex(), -1);  // adding selects nothing, not even the first item
+  combo_->SetItemIndex(2);
+  QCOMPARE(combo_->ItemIndex(), 2);
+  combo_->SetItemIndex(-1);
+  QCOMPARE(combo_->ItemIndex(), -1);
+  combo_->SetItemIndex(1);
+  combo_->ClearItems();
+  QCOMPARE(combo_->ItemIndex(), -1);
+  combo_->AddItem("ONLY");
+  QCOMPARE(combo_->ItemIndex(), -1);
+  QCOMPARE(combo_clicks_, 0);
+  QVERIFY(!combo_->isEditable());
 }
 
 void ListControlsTest::ComboBoxUserSelectionFires() {
-  FCombo->SetItemIndex(0);
-  int IndexInHandler = -2;
-  FCombo->OnClick = [&](TObject*) {
-    ++FComboClicks;
-    IndexInHandler = FCombo->ItemIndex();
+  combo_->SetItemIndex(0);
+  int index_in_handler = -2;
+  combo_->OnClick = [&](TObject*) {
+    ++combo_clicks_;
+    index_in_handler = combo_->ItemIndex();
   };
-  FCombo->setFocus();
-  QTest::keyClick(FCombo, Qt::Key_Down);
-  QCOMPARE(FComboClicks, 1);
-  QCOMPARE(IndexInHandler, 1);
+  combo_->setFocus();
+  QTest::keyClick(combo_, Qt::Key_Down);
+  QCOMPARE(combo_clicks_, 1);
+  QCOMPARE(index_in_handler, 1);
   // Choosing from the open list.
-  FCombo->showPopup();
-  QAbstractItemView* Popup = FCombo->view();
-  QTRY_VERIFY(Popup->isVisible());
-  const QRect Row = Popup->visualRect(Popup->model()->index(2, 0));
-  QTest::mouseClick(Popup->viewport(), Qt::LeftButton, {}, Row.center());
-  QTRY_COMPARE(FComboClicks, 2);
-  QCOMPARE(IndexInHandler, 2);
+  combo_->showPopup();
+  QAbstractItemView* popup = combo_->view();
+  QTRY_VERIFY(popup->isVisible());
+  const QRect row = popup->visualRect(popup->model()->index(2, 0));
+  QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, row.center());
+  QTRY_COMPARE(combo_clicks_, 2);
+  QCOMPARE(index_in_handler, 2);
 }
 
 void ListControlsTest::ItemsAreBytes() {
   FList->AddItem("MY PAGE\xE9");
-  FCombo->AddItem("MY PAGE\xE9");
+  combo_->AddItem("MY PAGE\xE9");
   QCOMPARE(FList->ItemText(3), "MY PAGE\xE9"s);
-  QCOMPARE(FCombo->ItemText(3), "MY PAGE\xE9"s);
+  QCOMPARE(combo_->ItemText(3), "MY PAGE\xE9"s);
   QCOMPARE(FList->ItemText(9), ""s);
-  QCOMPARE(FCombo->IndexOfItem("ab"), 2);
+  QCOMPARE(combo_->IndexOfItem("ab"), 2);
   QCOMPARE(FList->IndexOfItem("a1"), 1);
   QCOMPARE(FList->IndexOfItem("B"), -1);
-  QCOMPARE(FCombo->IndexOfItem("my page\xE9"), 3);
+  QCOMPARE(combo_->IndexOfItem("my page\xE9"), 3);
 }
 
 QTEST_MAIN(ListControlsTest)

@@ -12,22 +12,22 @@
 namespace {
 
 // Runs Act on the modal box as soon as it shows.
-void WhenBoxShows(std::function<void(QMessageBox*)> Act) {
-  auto* Timer = new QTimer;
-  Timer->setInterval(5);
-  QObject::connect(Timer, &QTimer::timeout, [Timer, Act] {
-    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (Box == nullptr || !Box->isVisible()) return;
-    Timer->stop();
-    Timer->deleteLater();
-    Act(Box);
+void WhenBoxShows(const std::function<void(QMessageBox*)>& act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(box);
   });
-  Timer->start();
+  timer->start();
 }
 
-QString DefaultName(QMessageBox* Box) {
-  for (QPushButton* Button : Box->findChildren<QPushButton*>())
-    if (Button->isDefault()) return Button->objectName();
+QString DefaultName(QMessageBox* box) {
+  for (QPushButton* button : box->findChildren<QPushButton*>())
+    if (button->isDefault()) return button->objectName();
   return "none";
 }
 
@@ -59,16 +59,16 @@ void MessageDlgTest::Kinds() {
   QFETCH(int, type);
   QFETCH(QString, caption);
   QFETCH(int, icon);
-  QString Seen;
-  int SeenIcon = -1;
-  WhenBoxShows([&](QMessageBox* Box) {
-    Seen = Box->windowTitle();
-    SeenIcon = Box->icon();
-    Box->findChild<QPushButton*>("OK")->click();
+  QString seen_title;
+  int seen_icon = -1;
+  WhenBoxShows([&](QMessageBox* box) {
+    seen_title = box->windowTitle();
+    seen_icon = box->icon();
+    box->findChild<QPushButton*>("OK")->click();
   });
   QCOMPARE(MessageDlg("text", static_cast<TMsgDlgType>(type), {mbOK}), mrOk);
-  QCOMPARE(Seen, caption);
-  QCOMPARE(SeenIcon, icon);
+  QCOMPARE(seen_title, caption);
+  QCOMPARE(seen_icon, icon);
 }
 
 void MessageDlgTest::Answers_data() {
@@ -78,24 +78,22 @@ void MessageDlgTest::Answers_data() {
   QTest::addColumn<int>("escAnswer");
   QTest::newRow("OK") << QList<int>{mbOK} << "OK" << mrOk << mrOk;
   QTest::newRow("Yes No") << QList<int>{mbYes, mbNo} << "Yes" << mrYes << mrNo;
-  QTest::newRow("Yes No Cancel") << QList<int>{mbYes, mbNo, mbCancel} << "Yes" << mrYes
-                                 << mrCancel;
+  QTest::newRow("Yes No Cancel") << QList<int>{mbYes, mbNo, mbCancel} << "Yes" << mrYes << mrCancel;
   QTest::newRow("OK Cancel") << QList<int>{mbOK, mbCancel} << "OK" << mrOk << mrCancel;
-  QTest::newRow("Cancel Ignore") << QList<int>{mbCancel, mbIgnore} << "none" << mrNone
-                                 << mrCancel;
-  QTest::newRow("Abort Retry Ignore") << QList<int>{mbAbort, mbRetry, mbIgnore} << "none"
-                                      << mrNone << mrCancel;
+  QTest::newRow("Cancel Ignore") << QList<int>{mbCancel, mbIgnore} << "none" << mrNone << mrCancel;
+  QTest::newRow("Abort Retry Ignore")
+      << QList<int>{mbAbort, mbRetry, mbIgnore} << "none" << mrNone << mrCancel;
 }
 
-TModalResult Show(const QList<int>& Buttons) {
-  switch (Buttons.size()) {
+TModalResult Show(const QList<int>& buttons) {
+  switch (buttons.size()) {
     case 1:
-      return MessageDlg("m", mtConfirmation, {TMsgDlgBtn(Buttons[0])});
+      return MessageDlg("m", mtConfirmation, {TMsgDlgBtn(buttons[0])});
     case 2:
-      return MessageDlg("m", mtConfirmation, {TMsgDlgBtn(Buttons[0]), TMsgDlgBtn(Buttons[1])});
+      return MessageDlg("m", mtConfirmation, {TMsgDlgBtn(buttons[0]), TMsgDlgBtn(buttons[1])});
     default:
-      return MessageDlg("m", mtConfirmation, {TMsgDlgBtn(Buttons[0]), TMsgDlgBtn(Buttons[1]),
-                                              TMsgDlgBtn(Buttons[2])});
+      return MessageDlg("m", mtConfirmation,
+                        {TMsgDlgBtn(buttons[0]), TMsgDlgBtn(buttons[1]), TMsgDlgBtn(buttons[2])});
   }
 }
 
@@ -105,65 +103,65 @@ void MessageDlgTest::Answers() {
   QFETCH(int, enterAnswer);
   QFETCH(int, escAnswer);
 
-  QString SeenDefault;
-  WhenBoxShows([&](QMessageBox* Box) {
-    SeenDefault = DefaultName(Box);
-    QTest::keyClick(Box, Qt::Key_Escape);
+  QString seen_default;
+  WhenBoxShows([&](QMessageBox* box) {
+    seen_default = DefaultName(box);
+    QTest::keyClick(box, Qt::Key_Escape);
   });
   QCOMPARE(Show(buttons), escAnswer);
-  QCOMPARE(SeenDefault, defaultButton);
+  QCOMPARE(seen_default, defaultButton);
 
-  WhenBoxShows([](QMessageBox* Box) { Box->close(); });
+  WhenBoxShows([](QMessageBox* box) { box->close(); });
   QCOMPARE(Show(buttons), escAnswer);
 
-  bool ClosedByEnter = true;
-  WhenBoxShows([&](QMessageBox* Box) {
-    QTest::keyClick(Box, Qt::Key_Return);
-    ClosedByEnter = !Box->isVisible();
-    if (!ClosedByEnter) QTest::keyClick(Box, Qt::Key_Escape);
+  bool closed_by_enter = true;
+  WhenBoxShows([&](QMessageBox* box) {
+    QTest::keyClick(box, Qt::Key_Return);
+    closed_by_enter = !box->isVisible();
+    if (!closed_by_enter) QTest::keyClick(box, Qt::Key_Escape);
   });
-  const TModalResult Answer = Show(buttons);
+  const TModalResult answer = Show(buttons);
   if (enterAnswer == mrNone) {
-    QVERIFY(!ClosedByEnter);
+    QVERIFY(!closed_by_enter);
   } else {
-    QCOMPARE(Answer, enterAnswer);
+    QCOMPARE(answer, enterAnswer);
   }
 }
 
 void MessageDlgTest::PressedButtonAnswers() {
   const struct {
     const char* Name;
-    TModalResult Result;
-  } Cases[] = {{"Yes", mrYes}, {"No", mrNo}, {"Cancel", mrCancel}};
-  for (const auto& Case : Cases) {
-    WhenBoxShows([&](QMessageBox* Box) { Box->findChild<QPushButton*>(Case.Name)->click(); });
-    QCOMPARE(MessageDlg("Save Project?", mtConfirmation, {mbYes, mbNo, mbCancel}), Case.Result);
+    TModalResult result;
+  } cases[] = {{"Yes", mrYes}, {"No", mrNo}, {"Cancel", mrCancel}};
+  for (const auto& row : cases) {
+    WhenBoxShows([&](QMessageBox* box) { box->findChild<QPushButton*>(row.Name)->click(); });
+    QCOMPARE(MessageDlg("Save Project?", mtConfirmation, {mbYes, mbNo, mbCancel}), row.result);
   }
   // The buttons stand in the order given, from left to right.
-  QStringList Order;
-  WhenBoxShows([&](QMessageBox* Box) {
-    QList<QPushButton*> Buttons = Box->findChildren<QPushButton*>();
-    std::sort(Buttons.begin(), Buttons.end(), [](QPushButton* A, QPushButton* B) {
-      return A->mapToGlobal(QPoint()).x() < B->mapToGlobal(QPoint()).x();
+  QStringList order;
+  WhenBoxShows([&](QMessageBox* box) {
+    QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+    std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) {
+      return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
     });
-    for (QPushButton* B : Buttons) Order << B->objectName();
-    Box->findChild<QPushButton*>("Ignore")->click();
+    for (QPushButton* b : buttons) order << b->objectName();
+    box->findChild<QPushButton*>("Ignore")->click();
   });
   QCOMPARE(MessageDlg("Error writing file x", mtError, {mbCancel, mbIgnore}), mrIgnore);
-  QCOMPARE(Order, (QStringList{"Cancel", "Ignore"}));
+  QCOMPARE(order, (QStringList{"Cancel", "Ignore"}));
 }
 
 void MessageDlgTest::MessageIsPlainText() {
-  QString Text;
-  Qt::TextFormat Format = Qt::AutoText;
-  WhenBoxShows([&](QMessageBox* Box) {
-    Text = Box->text();
-    Format = Box->textFormat();
-    Box->findChild<QPushButton*>("OK")->click();
+  QString shown_text;
+  Qt::TextFormat format = Qt::AutoText;
+  WhenBoxShows([&](QMessageBox* box) {
+    shown_text = box->text();
+    format = box->textFormat();
+    box->findChild<QPushButton*>("OK")->click();
   });
   MessageDlg("Field \"<b>x</b>\" already exists", mtInformation, {mbOK});
-  QCOMPARE(Text, QString("Field \"<b>x</b>\" already exists"));
-  QCOMPARE(Format, Qt::PlainText);
+  QCOMPARE(shown_text, QString("Field \"<b>x</b>\" already exists"));
+  QCOMPARE(format, Qt::PlainText);
 }
 
 QTEST_MAIN(MessageDlgTest)

@@ -1,8 +1,8 @@
 // TDList: entries, pruning and disposal.
 #include "dlist.h"
 
-TDList::TDList(TComponent* AOwner)
-    : TComponent(AOwner),
+TDList::TDList(TComponent* a_owner)
+    : TComponent(a_owner),
       Separator('_'),
       FRoot(nullptr),
       FCurNode(nullptr),
@@ -29,8 +29,8 @@ TDList::~TDList() {
   }
 }
 
-void TDList::InitNode(TDListNode* Node) {
-  for (TDListSlot& slot : Node->Slots) {
+void TDList::InitNode(TDListNode* node) {
+  for (TDListSlot& slot : node->Slots) {
     slot.Used = false;
     slot.Structure = 0;
     slot.Properties = nullptr;
@@ -40,20 +40,20 @@ void TDList::InitNode(TDListNode* Node) {
 
 TDListNode* TDList::NewNode(TDListNode* Parent, uint8_t ParentChar) {
   // The pool's nodes come zeroed, as InitNode leaves the slots.
-  TDListNode* node = FNodes.Take();
+  TDListNode* node = nodes_.Take();
   node->Parent = Parent;
   node->ParentChar = ParentChar;
   return node;
 }
 
-void TDList::DisposeSlot(TDListSlot& Slot) {
-  if (Slot.Properties == nullptr) return;
+void TDList::DisposeSlot(TDListSlot& slot) {
+  if (slot.Properties == nullptr) return;
   // The slot keeps its data while the handler runs and gives it up however the handler ends.
   struct GiveUp {
     TDListSlot& slot;
     ~GiveUp() { slot.Properties = nullptr; }
-  } giveUp{Slot};
-  if (OnDisposeStructure) OnDisposeStructure(this, Slot.Structure, Slot.Properties);
+  } give_up{slot};
+  if (OnDisposeStructure) OnDisposeStructure(this, slot.Structure, slot.Properties);
 }
 
 TDListSlot& TDList::MakePath(std::string_view Key) {
@@ -61,7 +61,7 @@ TDListSlot& TDList::MakePath(std::string_view Key) {
   // allocate, the chain is freed again and the tree is as it was.
   const size_t last = Key.size() - 1;
   TDListNode** first = nullptr;
-  size_t firstDepth = 0;
+  size_t first_depth = 0;
   TDListNode* node = FRoot;
   try {
     if (FRoot == nullptr) {
@@ -76,7 +76,7 @@ TDListSlot& TDList::MakePath(std::string_view Key) {
         slot.Child = NewNode(node, c);
         if (first == nullptr) {
           first = &slot.Child;
-          firstDepth = i + 1;
+          first_depth = i + 1;
         }
       }
       node = slot.Child;
@@ -85,13 +85,13 @@ TDListSlot& TDList::MakePath(std::string_view Key) {
     if (first != nullptr) {
       TDListNode* chain = *first;
       *first = nullptr;
-      for (size_t depth = firstDepth; chain != nullptr; ++depth) {
+      for (size_t depth = first_depth; chain != nullptr; ++depth) {
         TDListNode* next =
             depth < last ? chain->Slots[static_cast<uint8_t>(Key[depth])].Child : nullptr;
-        FNodes.Give(chain);
+        nodes_.Give(chain);
         chain = next;
       }
-      if (FRoot == nullptr) FNodes.Release();
+      if (FRoot == nullptr) nodes_.Release();
     }
     throw;
   }
@@ -111,7 +111,7 @@ int64_t TDList::NodesToAdd(std::string_view Key) const {
   return needed - present;
 }
 
-void TDList::StoreEntry(TDListSlot& Slot, int32_t Structure, void* Properties) {
+void TDList::StoreEntry(TDListSlot& slot, int32_t Structure, void* Properties) {
   struct StoreNew {
     TDListSlot& slot;
     int32_t structure;
@@ -121,9 +121,9 @@ void TDList::StoreEntry(TDListSlot& Slot, int32_t Structure, void* Properties) {
       slot.Structure = structure;
       slot.Properties = properties;
     }
-  } store{Slot, Structure, Properties};
-  if (Slot.Properties != nullptr && OnDisposeStructure) {
-    OnDisposeStructure(this, Slot.Structure, Slot.Properties);
+  } store{slot, Structure, Properties};
+  if (slot.Properties != nullptr && OnDisposeStructure) {
+    OnDisposeStructure(this, slot.Structure, slot.Properties);
   }
 }
 
@@ -165,8 +165,8 @@ bool TDList::Find(std::string_view Key, int32_t& Structure, void*& Properties) c
 
 namespace {
 
-bool NodeIsEmpty(const TDListNode* Node) {
-  for (const TDListSlot& slot : Node->Slots) {
+bool NodeIsEmpty(const TDListNode* node) {
+  for (const TDListSlot& slot : node->Slots) {
     if (slot.Used || slot.Child != nullptr) return false;
   }
   return true;
@@ -187,20 +187,20 @@ void TDList::Delete(std::string_view Key) {
     TDListNode* parent = node->Parent;
     if (parent == nullptr) {
       FRoot = nullptr;
-      FNodes.Release();
+      nodes_.Release();
       return;
     }
     parent->Slots[node->ParentChar].Child = nullptr;
-    FNodes.Give(node);
+    nodes_.Give(node);
     node = parent;
   }
 }
 
-void TDList::FreeNode(TDListNode*& Node) {
-  if (Node == nullptr) return;
+void TDList::FreeNode(TDListNode*& node) {
+  if (node == nullptr) return;
   // Post-order walk through the Parent links, so deep keys need no recursion. Each node's
   // subtree is finished (and unlinked) before the slot's own data is disposed.
-  TDListNode* const top = Node;
+  TDListNode* const top = node;
   TDListNode* at = top;
   unsigned c = 0;
   for (;;) {
@@ -219,23 +219,23 @@ void TDList::FreeNode(TDListNode*& Node) {
     TDListNode* parent = at->Parent;
     c = at->ParentChar;
     parent->Slots[c].Child = nullptr;
-    FNodes.Give(at);
+    nodes_.Give(at);
     at = parent;
     DisposeSlot(at->Slots[c]);
     ++c;
   }
-  FNodes.Give(top);
-  Node = nullptr;
+  nodes_.Give(top);
+  node = nullptr;
 }
 
 void TDList::Clear() {
   FreeNode(FRoot);
-  FNodes.Release();
+  nodes_.Release();
 }
 
-int64_t DListNodeCount(const TDList& List) {
+int64_t DListNodeCount(const TDList& list) {
   int64_t count = 0;
-  const TDListNode* node = List.FRoot;
+  const TDListNode* node = list.FRoot;
   if (node == nullptr) return 0;
   const TDListNode* const top = node;
   unsigned c = 0;

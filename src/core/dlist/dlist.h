@@ -29,7 +29,7 @@
 #include <string_view>
 
 #include "component.h"
-#include "file_errors.h"  // EFileError, raised by SaveToFile
+#include "file_errors.h"  // FileError, raised by SaveToFile
 #include "file_names.h"   // BackupFileName
 #include "node_pool.h"
 
@@ -37,16 +37,16 @@ struct TDListNode;
 
 // One slot of a node, indexed by character code.
 struct TDListSlot {
-  bool Used;             // a key ends at this slot
-  int32_t Structure;     // the entry's tag; 0 when unused
-  void* Properties;      // the entry's data; nullptr when unused or without data
-  TDListNode* Child;     // node of the next character of every longer key; nullptr if none
+  bool Used;          // a key ends at this slot
+  int32_t Structure;  // the entry's tag; 0 when unused
+  void* Properties;   // the entry's data; nullptr when unused or without data
+  TDListNode* Child;  // node of the next character of every longer key; nullptr if none
 };
 
 // A trie node: one heap block with all 256 slots.
 struct TDListNode {
-  TDListNode* Parent;    // nullptr for the root
-  uint8_t ParentChar;    // slot of Parent whose Child is this node; 0 for the root
+  TDListNode* Parent;  // nullptr for the root
+  uint8_t ParentChar;  // slot of Parent whose Child is this node; 0 for the root
   TDListSlot Slots[256];
 };
 
@@ -63,8 +63,8 @@ using TLoadStructure = std::function<void(TObject* Sender, int32_t Structure, vo
 using TFilter = std::function<void(TObject* Sender, const std::string& Str, int32_t Structure,
                                    void* Properties, bool& Enabled)>;
 // Declared for form descriptions; the store never fires it.
-using TDeleteFilter = std::function<void(TObject* Sender, const std::string& Str,
-                                         int32_t Structure, void* Properties, bool& CanDelete)>;
+using TDeleteFilter = std::function<void(TObject* Sender, const std::string& Str, int32_t Structure,
+                                         void* Properties, bool& CanDelete)>;
 
 // The memory one LoadFromFile may spend on new nodes. A key costs up to one node (about 6 KB)
 // per byte, so a file can ask for far more than it holds (a 1 MB key, 6 GB), while a project
@@ -72,19 +72,19 @@ using TDeleteFilter = std::function<void(TObject* Sender, const std::string& Str
 // and at most three quarters of the process's address-space or data limit where one is set.
 int64_t LoadNodeBudget();
 // Replaces the budget (Bytes > 0) or returns to the machine's (0); for tests.
-void SetLoadNodeBudget(int64_t Bytes);
+void SetLoadNodeBudget(int64_t bytes);
 
 // A load refused as damaged: its keys would need more nodes than LoadNodeBudget allows. The
 // message names the file.
-class ELoadBudgetError : public EFileError {
+class LoadBudgetError : public FileError {
  public:
-  using EFileError::EFileError;
+  using FileError::FileError;
 };
 
 class TDList : public TComponent {
  public:
   // Empty store, Separator '_', range: empty prefix, levels 0 to 0, no enumeration.
-  explicit TDList(TComponent* AOwner);
+  explicit TDList(TComponent* a_owner);
   // Disposes every entry with data (in the order of Clear) and frees every node, then leaves the
   // owner. A destructor cannot pass an exception on: should the dispose handler throw, the
   // exception is dropped and the remaining entries are still handed to the handler.
@@ -143,10 +143,10 @@ class TDList : public TComponent {
   // progress ends) to FileName through SafeWrite (safe_write.h) with a backup: an existing file
   // becomes BackupFileName(FileName), replacing the older backup, and the new file takes its
   // name whole. On failure (cannot create, write, sync, back up or rename) no temporary file
-  // stays, FileName and its backup are as they were, and an EFileError naming the file and the
+  // stays, FileName and its backup are as they were, and an FileError naming the file and the
   // reason is thrown. An exception from a handler passes on after the same clean-up. An entry
   // that OnFilter deletes is not written.
-  void SaveToFile(const std::string& FileName, int32_t Format);
+  void SaveToFile(const std::string& file_name, int32_t Format);
 
   // Adds the records of FileName to the store (which is not cleared first; a record replaces an
   // entry of the same key). Nothing happens when the file cannot be opened, is shorter than 4
@@ -160,12 +160,12 @@ class TDList : public TComponent {
   // for a record that is not kept (dropped, or one with an empty key) goes to
   // OnDisposeStructure. Only a regular file is read (FileOpen). The nodes a load adds are
   // bounded by kLoadNodeBudget, checked before a record's nodes are made: a record whose key
-  // would pass it is dropped and ELoadBudgetError is thrown. The file is closed on every path;
+  // would pass it is dropped and LoadBudgetError is thrown. The file is closed on every path;
   // a handler's exception (or std::bad_alloc) passes on with the records read so far in the
   // store and the store whole.
   // Returns false when the load ended early at a damaged record; true when every record up to
   // the end of the file was read, and for a file that yields no data.
-  bool LoadFromFile(const std::string& FileName, int32_t MaxFormat);
+  bool LoadFromFile(const std::string& file_name, int32_t MaxFormat);
 
   // --- Published members -----------------------------------------------------------------------
   char Separator;
@@ -178,7 +178,7 @@ class TDList : public TComponent {
 
  private:
   friend class TTracer;
-  friend int64_t DListNodeCount(const TDList& List);
+  friend int64_t DListNodeCount(const TDList& list);
 
   TDListNode* NewNode(TDListNode* Parent, uint8_t ParentChar);
   // The slot of Key's last character (Key not empty), making the nodes on its path. Should an
@@ -187,16 +187,16 @@ class TDList : public TComponent {
   // The number of nodes MakePath(Key) would make.
   int64_t NodesToAdd(std::string_view Key) const;
   // Stores the entry in Slot as Add does.
-  void StoreEntry(TDListSlot& Slot, int32_t Structure, void* Properties);
-  static void InitNode(TDListNode* Node);
+  void StoreEntry(TDListSlot& slot, int32_t Structure, void* Properties);
+  static void InitNode(TDListNode* node);
   // Node whose slot LastChar holds the entry of Key; nullptr (LastChar 0) when none.
   TDListNode* FindEntryNode(std::string_view Key, uint8_t& LastChar) const;
   // Node whose slot LastChar ends the path of Key, entry or not; nullptr (LastChar 0) for the
   // empty key or a broken path.
   TDListNode* FindSlotNode(std::string_view Key, uint8_t& LastChar) const;
   // Frees the subtree from Node (disposing its data) and sets Node to nullptr.
-  void FreeNode(TDListNode*& Node);
-  void DisposeSlot(TDListSlot& Slot);
+  void FreeNode(TDListNode*& node);
+  void DisposeSlot(TDListSlot& slot);
   bool NextEntry();
   bool Qualifies() const;
   bool Offer();
@@ -216,24 +216,24 @@ class TDList : public TComponent {
   std::string FSuffix;
   std::string FPrefix;
   // Where the nodes live; all of it is returned once the store holds no node.
-  TNodePool FNodes;
+  NodePool nodes_;
 };
 
 // Number of nodes the store holds (walks the tree). For diagnostics: memory is this times
 // sizeof(TDListNode).
-int64_t DListNodeCount(const TDList& List);
+int64_t DListNodeCount(const TDList& list);
 
 // Writes S as a text: its length (int32 LE), then its bytes. Returns false when a write failed.
 // A text too long for a 32-bit length writes nothing and returns false; a SaveToFile running on
 // the same handle then fails too.
-bool WriteString(int32_t H, std::string_view S);
+bool WriteString(int32_t H, std::string_view s);
 
 // Reads a text (int32 LE length L, then L bytes) into S, replacing what it held. Returns true
 // when the whole text arrived; an L of 0 or less is the empty text. An L that runs past the end
 // of the file reads nothing more and leaves S empty; fewer bytes than L (a read error) leave S
 // with those that arrived. Never allocates more than the file holds. A failure during
 // LoadFromFile on the same handle also ends that load and drops the record being read.
-bool ReadString(int32_t H, std::string& S);
+bool ReadString(int32_t H, std::string& s);
 
 // The cursor over the store comes with it; it needs the whole TDList, so it comes last.
 #include "tracer.h"

@@ -21,19 +21,20 @@ namespace {
 
 constexpr int32_t kInitPos = 4;
 
-[[noreturn]] void ThrowBudgetError(const std::string& FileName) {
-  throw ELoadBudgetError("The file \"" + FileName +
-                         "\" is damaged: its keys would need more than " +
-                         std::to_string(LoadNodeBudget() >> 20) + " MiB of memory.");
+[[noreturn]] void ThrowBudgetError(const std::string& file_name) {
+  throw LoadBudgetError("The file \"" + file_name +
+                        "\" is damaged: its keys would need more than " +
+                        std::to_string(LoadNodeBudget() >> 20) + " MiB of memory.");
 }
 
-int64_t budgetOverride = 0;
+int64_t budget_override = 0;
 
 // Half the machine's memory, at least 2 GiB, capped by the process's memory limits.
 int64_t MachineNodeBudget() {
   const int64_t pages = sysconf(_SC_PHYS_PAGES);
-  const int64_t pageSize = sysconf(_SC_PAGESIZE);
-  int64_t budget = std::max(int64_t{2} << 30, pages > 0 && pageSize > 0 ? pages / 2 * pageSize : 0);
+  const int64_t page_size = sysconf(_SC_PAGESIZE);
+  int64_t budget =
+      std::max(int64_t{2} << 30, pages > 0 && page_size > 0 ? pages / 2 * page_size : 0);
   for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
     struct rlimit limit {};
     if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
@@ -46,15 +47,15 @@ int64_t MachineNodeBudget() {
 }  // namespace
 
 int64_t LoadNodeBudget() {
-  if (budgetOverride > 0) return budgetOverride;
-  static const int64_t machine = MachineNodeBudget();
-  return machine;
+  if (budget_override > 0) return budget_override;
+  static const int64_t kMachine = MachineNodeBudget();
+  return kMachine;
 }
 
-void SetLoadNodeBudget(int64_t Bytes) { budgetOverride = Bytes > 0 ? Bytes : 0; }
+void SetLoadNodeBudget(int64_t bytes) { budget_override = bytes > 0 ? bytes : 0; }
 
-void TDList::SaveToFile(const std::string& FileName, int32_t Format) {
-  SafeWrite out(FileName, SafeWrite::kKeepBackup);
+void TDList::SaveToFile(const std::string& file_name, int32_t Format) {
+  SafeWrite out(file_name, SafeWrite::kKeepBackup);
   const int32_t h = out.Handle();
   FileWatch watch(h);
   std::string record;
@@ -79,12 +80,12 @@ void TDList::SaveToFile(const std::string& FileName, int32_t Format) {
   }
   // A text that failed on the handle marked the watch; a failed write leaves errno set.
   const int error = errno;
-  if (watch.TakeFailed() || !ok) throw EInOutError("write", FileName, ok ? EFBIG : error);
+  if (watch.TakeFailed() || !ok) throw EInOutError("write", file_name, ok ? EFBIG : error);
   out.Commit();
 }
 
-bool TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {
-  const int32_t h = FileOpen(FileName);
+bool TDList::LoadFromFile(const std::string& file_name, int32_t MaxFormat) {
+  const int32_t h = FileOpen(file_name);
   if (h < 0) return true;
   struct Closer {
     int32_t h;
@@ -97,40 +98,40 @@ bool TDList::LoadFromFile(const std::string& FileName, int32_t MaxFormat) {
   if (OnFileHeader) OnFileHeader(this, h, haLoad, format, kInitPos);
   if (watch.TakeFailed()) return false;
 
-  const int64_t maxNodes = LoadNodeBudget() / static_cast<int64_t>(sizeof(TDListNode));
+  const int64_t max_nodes = LoadNodeBudget() / static_cast<int64_t>(sizeof(TDListNode));
   int64_t added = 0;
   std::string key;
   for (;;) {
     int32_t length;
     int32_t structure;
-    bool atEnd = false;
-    if (!ReadInt32OrEnd(h, length, atEnd)) return atEnd;
+    bool at_end = false;
+    if (!ReadInt32OrEnd(h, length, at_end)) return at_end;
     if (!ReadBounded(h, length, key) || !ReadInt32(h, structure)) return false;
     void* properties = nullptr;
     if (OnLoadStructure) OnLoadStructure(this, structure, properties, h, format);
     // Data the store does not keep goes back to its owner.
-    auto giveBack = [&] {
+    auto give_back = [&] {
       if (properties != nullptr && OnDisposeStructure) {
         OnDisposeStructure(this, structure, properties);
       }
     };
     const bool damaged = watch.TakeFailed();
     if (damaged || key.empty()) {
-      giveBack();
+      give_back();
       if (damaged) return false;
       continue;
     }
     const int64_t nodes = NodesToAdd(key);
-    if (nodes > maxNodes - added) {
-      giveBack();
-      ThrowBudgetError(FileName);
+    if (nodes > max_nodes - added) {
+      give_back();
+      ThrowBudgetError(file_name);
     }
     added += nodes;
     TDListSlot* slot;
     try {
       slot = &MakePath(key);
     } catch (...) {
-      giveBack();
+      give_back();
       throw;
     }
     StoreEntry(*slot, structure, properties);

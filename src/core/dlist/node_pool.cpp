@@ -25,7 +25,7 @@ static_assert(std::is_trivial_v<TDListNode>, "nodes are handed out as zeroed raw
 constexpr size_t kFirstBlock = size_t{64} << 10;
 constexpr size_t kLargestBlock = size_t{64} << 20;
 
-int64_t takesBeforeFailure = -1;
+int64_t takes_before_failure = -1;
 
 // Size zeroed bytes fresh from the system, filled on first touch; nullptr when none can be had.
 void* MapZeroedBlock(size_t size) {
@@ -35,10 +35,10 @@ void* MapZeroedBlock(size_t size) {
 
 }  // namespace
 
-void TNodePool::FailTakeAfter(int64_t Count) { takesBeforeFailure = Count; }
+void NodePool::FailTakeAfter(int64_t count) { takes_before_failure = count; }
 
-TDListNode* TNodePool::Take() {
-  if (takesBeforeFailure >= 0 && takesBeforeFailure-- == 0) throw std::bad_alloc();
+TDListNode* NodePool::Take() {
+  if (takes_before_failure >= 0 && takes_before_failure-- == 0) throw std::bad_alloc();
   if (given_ != nullptr) {
     TDListNode* node = given_;
     POOL_UNPOISON(node, sizeof(TDListNode));
@@ -47,8 +47,8 @@ TDListNode* TNodePool::Take() {
     return node;
   }
   if (static_cast<size_t>(end_ - next_) < sizeof(TDListNode)) {
-    const size_t size = blocks_.empty() ? kFirstBlock
-                                        : std::min(2 * blocks_.back().size, kLargestBlock);
+    const size_t size =
+        blocks_.empty() ? kFirstBlock : std::min(2 * blocks_.back().size, kLargestBlock);
     blocks_.reserve(blocks_.size() + 1);
     void* data = MapZeroedBlock(size);
     if (data == nullptr) throw std::bad_alloc();
@@ -61,13 +61,13 @@ TDListNode* TNodePool::Take() {
   return node;
 }
 
-void TNodePool::Give(TDListNode* Node) {
-  Node->Parent = given_;
-  given_ = Node;
-  POOL_POISON(Node, sizeof(TDListNode));
+void NodePool::Give(TDListNode* node) {
+  node->Parent = given_;
+  given_ = node;
+  POOL_POISON(node, sizeof(TDListNode));
 }
 
-void TNodePool::Release() {
+void NodePool::Release() {
   for (const Block& block : blocks_) {
     POOL_UNPOISON(block.data, block.size);
     munmap(block.data, block.size);

@@ -14,23 +14,23 @@
 
 struct TDListNode;
 
-class TNodePool {
+class NodePool {
  public:
-  TNodePool() = default;
-  ~TNodePool() { Release(); }
-  TNodePool(const TNodePool&) = delete;
-  TNodePool& operator=(const TNodePool&) = delete;
+  NodePool() = default;
+  ~NodePool() { Release(); }
+  NodePool(const NodePool&) = delete;
+  NodePool& operator=(const NodePool&) = delete;
 
   // A node whose every byte is zero. Throws std::bad_alloc when no memory can be had.
   TDListNode* Take();
   // Node comes back for reuse; what it holds no longer matters.
-  void Give(TDListNode* Node);
+  void Give(TDListNode* node);
   // Returns every block; no node taken from the pool may be used afterwards.
   void Release();
 
   // For tests: after Count more nodes were taken from any pool, the next Take throws
   // std::bad_alloc, once; -1: Take fails only when the system has no memory.
-  static void FailTakeAfter(int64_t Count);
+  static void FailTakeAfter(int64_t count);
 
  private:
   struct Block {
@@ -39,9 +39,9 @@ class TNodePool {
   };
 
   std::vector<Block> blocks_;
-  char* next_ = nullptr;          // the rest of the newest block
+  char* next_ = nullptr;  // the rest of the newest block
   char* end_ = nullptr;
-  TDListNode* given_ = nullptr;   // nodes given back, chained through Parent
+  TDListNode* given_ = nullptr;  // nodes given back, chained through Parent
 };
 
 #endif  // CORVANE_DLIST_NODE_POOL_H_

@@ -10,7 +10,7 @@
 
 // Saved position of a TTracer.
 struct TTracePos {
-  TDListNode* CurNode;   // nullptr: before the root
+  TDListNode* CurNode;  // nullptr: before the root
   uint8_t CurChar;
 };
 

@@ -43,40 +43,40 @@ void ForEachLine(std::string_view text, Emit emit) {
 }
 
 std::string StoredText(const TDList& store, std::string_view key) {
-  const TTextCell* cell = FindTextCell(store, key);
+  const TextCell* cell = FindTextCell(store, key);
   return cell != nullptr ? *cell : std::string();
 }
 
 }  // namespace
 
-std::vector<std::string> ExportLines(std::string_view Text) {
+std::vector<std::string> ExportLines(std::string_view text) {
   std::vector<std::string> lines;
-  ForEachLine(UpToNul(Text), [&](std::string_view line) { lines.emplace_back(line); });
+  ForEachLine(UpToNul(text), [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
-std::string JoinExportLines(const std::vector<std::string>& Lines) {
+std::string JoinExportLines(const std::vector<std::string>& lines) {
   size_t size = 0;
-  for (const std::string& line : Lines) size += line.size() + 2;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string bytes;
   bytes.reserve(size);
-  for (const std::string& line : Lines) {
+  for (const std::string& line : lines) {
     bytes += line;
     bytes += "\r\n";
   }
   return bytes;
 }
 
-bool WriteExportBytes(const std::string& Path, std::string_view Bytes) {
+bool WriteExportBytes(const std::string& path, std::string_view bytes) {
   try {
-    WriteFileBytes(Path, Bytes);
-  } catch (const EFileError&) {
+    WriteFileBytes(path, bytes);
+  } catch (const FileError&) {
     return false;
   }
   return true;
 }
 
-std::string PageOutputPath(const TDList& Store, std::string_view Page) {
-  return MakeFilePath(StoredText(Store, ProjectKey(kFileNamePrefix, Page)),
-                      StoredText(Store, kDirectoryKey));
+std::string PageOutputPath(const TDList& store, std::string_view page) {
+  return MakeFilePath(StoredText(store, ProjectKey(kFileNamePrefix, page)),
+                      StoredText(store, kDirectoryKey));
 }

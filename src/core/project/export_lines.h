@@ -14,18 +14,18 @@
 class TDList;
 
 // The lines of Text, without their breaks.
-std::vector<std::string> ExportLines(std::string_view Text);
+std::vector<std::string> ExportLines(std::string_view text);
 
 // The bytes of the exported file from its lines: every line followed by CR LF.
-std::string JoinExportLines(const std::vector<std::string>& Lines);
+std::string JoinExportLines(const std::vector<std::string>& lines);
 
 // Makes Path hold exactly Bytes (WriteFileBytes). True on success; false on any failure, which
 // leaves an existing file as it was.
-bool WriteExportBytes(const std::string& Path, std::string_view Bytes);
+bool WriteExportBytes(const std::string& path, std::string_view bytes);
 
 // The output path of page Page (a stored, upper-cased name): MakeFilePath of the text under
 // "Page~FNE1~" + Page and the text under "DE1", each taken as "" when the entry is missing or
 // has no text cell.
-std::string PageOutputPath(const TDList& Store, std::string_view Page);
+std::string PageOutputPath(const TDList& store, std::string_view page);
 
 #endif  // CORVANE_PROJECT_EXPORT_LINES_H_

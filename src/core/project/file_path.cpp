@@ -12,16 +12,16 @@ bool TakenWhole(std::string_view name) {
 
 }  // namespace
 
-std::string MakeFilePath(std::string_view FileName, std::string_view Dir) {
-  if (TakenWhole(FileName) || Dir.empty()) return std::string(FileName);
-  std::string path(Dir);
-  if (!IsPathDelimiter(Dir.back())) path += kPathDelim;
-  if (!FileName.empty() && FileName.front() == '\\') FileName.remove_prefix(1);
-  path.append(FileName);
+std::string MakeFilePath(std::string_view file_name, std::string_view dir) {
+  if (TakenWhole(file_name) || dir.empty()) return std::string(file_name);
+  std::string path(dir);
+  if (!IsPathDelimiter(dir.back())) path += kPathDelim;
+  if (!file_name.empty() && file_name.front() == '\\') file_name.remove_prefix(1);
+  path.append(file_name);
   return path;
 }
 
-std::string RemoveFileExt(std::string_view FileName) { return ChangeFileExt(FileName, ""); }
+std::string RemoveFileExt(std::string_view file_name) { return ChangeFileExt(file_name, ""); }
 
 std::string ProjectCaption(std::string_view ProjectFileName) {
   if (ProjectFileName.empty()) return "Corvane - (NONAME)";

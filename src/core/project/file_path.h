@@ -12,11 +12,11 @@
 //    first character when that is '\' (one character at most is dropped).
 // The drive test is kept so that names from projects made on other systems resolve the same.
 // A result that is not absolute is relative to the process's current directory.
-std::string MakeFilePath(std::string_view FileName, std::string_view Dir);
+std::string MakeFilePath(std::string_view file_name, std::string_view dir);
 
 // FileName without its extension: everything before the last '.' that follows the last '/' or
 // '\'; unchanged when there is no such '.'.
-std::string RemoveFileExt(std::string_view FileName);
+std::string RemoveFileExt(std::string_view file_name);
 
 // The window caption for a project file name: "Corvane - (NONAME)" when it is empty, else
 // "Corvane - " followed by its file-name part without the extension.

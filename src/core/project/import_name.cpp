@@ -2,11 +2,11 @@
 
 #include "file_names.h"
 
-std::string ShortenImportName(std::string_view Name, std::string_view Dir) {
-  if (Dir.empty() || !Name.starts_with(Dir)) return std::string(Name);
-  std::string_view rest = Name.substr(Dir.size());
-  if (!IsPathDelimiter(Dir.back()) && (rest.empty() || !IsPathDelimiter(rest.front())))
-    return std::string(Name);
+std::string ShortenImportName(std::string_view name, std::string_view dir) {
+  if (dir.empty() || !name.starts_with(dir)) return std::string(name);
+  std::string_view rest = name.substr(dir.size());
+  if (!IsPathDelimiter(dir.back()) && (rest.empty() || !IsPathDelimiter(rest.front())))
+    return std::string(name);
   while (!rest.empty() && IsPathDelimiter(rest.front())) rest.remove_prefix(1);
   return std::string(rest);
 }

@@ -10,6 +10,6 @@
 // after Dir is one, the result is the rest of Name after Dir and the separators that follow it,
 // so it never begins with one; otherwise Name whole. File names compare case-sensitively, as
 // the file system does. MakeFilePath(result, Dir) names the file Name names.
-std::string ShortenImportName(std::string_view Name, std::string_view Dir);
+std::string ShortenImportName(std::string_view name, std::string_view dir);
 
 #endif  // CORVANE_PROJECT_IMPORT_NAME_H_

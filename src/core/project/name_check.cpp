@@ -14,11 +14,11 @@ bool IsRefused(const TReader& reader, char c) {
 
 }  // namespace
 
-bool IsValidName(const TReader& Reader, std::string_view Name, NameKind Kind) {
-  if (Name.empty() || IsAsciiDigit(Name.front())) return false;
-  for (char c : Name) {
+bool IsValidName(const TReader& reader, std::string_view name, NameKind Kind) {
+  if (name.empty() || IsAsciiDigit(name.front())) return false;
+  for (char c : name) {
     if (Kind == NameKind::kPage && c == ' ') continue;
-    if (IsRefused(Reader, c)) return false;
+    if (IsRefused(reader, c)) return false;
   }
   return true;
 }

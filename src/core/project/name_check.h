@@ -13,6 +13,6 @@ enum class NameKind { kVariable, kPage };
 // Reader or the project separator '~'; a page name may also hold spaces anywhere. So the
 // reader's configuration decides what a name may hold, and no name adds a separator level to
 // its key. Characters are bytes; every byte of a multi-byte character is checked on its own.
-bool IsValidName(const TReader& Reader, std::string_view Name, NameKind Kind);
+bool IsValidName(const TReader& reader, std::string_view name, NameKind Kind);
 
 #endif  // CORVANE_PROJECT_NAME_CHECK_H_

@@ -32,15 +32,16 @@ std::string_view ReferenceName(const TScroller& scroller) {
 // scanner is not started; the result is the same, only cheaper on texts with many lone signs.
 class ReferenceFinder {
  public:
-  ReferenceFinder(TReader& reader, TVariableIndex& variables)
-      : scroller_(&reader), variables_(variables),
-        nameEndsAtPercent_(!reader.WildCardEnabled && reader.IsSymbol("%")) {}
+  ReferenceFinder(TReader& reader, VariableIndex& variables)
+      : scroller_(&reader),
+        variables_(variables),
+        name_ends_at_percent_(!reader.WildCardEnabled && reader.IsSymbol("%")) {}
 
   // The variable that `rest` (the text after a '%') begins to reference, with the name's
   // length in `length`; a null cell when the '%' opens no reference to a variable.
-  TVariableIndex::Found Find(std::string_view rest, size_t& length) {
-    TVariableIndex::Found candidate{};
-    if (nameEndsAtPercent_) {
+  VariableIndex::Found Find(std::string_view rest, size_t& length) {
+    VariableIndex::Found candidate{};
+    if (name_ends_at_percent_) {
       size_t close = rest.find('%');
       if (close == std::string_view::npos || close == 0) return {};
       candidate = variables_.Lookup(rest.substr(0, close));
@@ -48,7 +49,7 @@ class ReferenceFinder {
     }
     // The template outlives the scanner, which reads `rest` in place (borrowed, not copied)
     // and scans only its window.
-    scroller_.Start(TBorrowedText(rest), 0);
+    scroller_.Start(BorrowedText(rest), 0);
     std::string_view name = ReferenceName(scroller_);
     if (name.empty()) return {};
     length = name.size();
@@ -57,8 +58,8 @@ class ReferenceFinder {
 
  private:
   TScroller scroller_;
-  TVariableIndex& variables_;
-  const bool nameEndsAtPercent_;
+  VariableIndex& variables_;
+  const bool name_ends_at_percent_;
 };
 
 // A step of the result: `gap` bytes of the template, then, unless `text` is nullptr, that text
@@ -93,22 +94,22 @@ class Insertions {
 
 }  // namespace
 
-bool LookupVariable(const TDList& Store, std::string_view Name, std::string& Text) {
-  std::string key = ProjectKey(kVarPrefix, Name);
+bool LookupVariable(const TDList& store, std::string_view name, std::string& text) {
+  std::string key = ProjectKey(kVarPrefix, name);
   AnsiUpperCaseInPlace(key, kVarPrefix.size());
-  const TTextCell* cell = FindTextCell(Store, key);
+  const TextCell* cell = FindTextCell(store, key);
   if (cell == nullptr) return false;
-  Text = *cell;
+  text = *cell;
   return true;
 }
 
-std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::string_view Template) {
+std::string BuildPageText(TReader& reader, VariableIndex& variables, std::string_view Template) {
   // First the references and the exact size of the result, then the result in one piece.
   constexpr size_t kMost = UINT32_MAX;
   Insertions insertions;
   size_t size = Template.size();
   {
-    ReferenceFinder finder(Reader, Variables);
+    ReferenceFinder finder(reader, variables);
     size_t rest = 0;    // start of the text not yet examined
     size_t copied = 0;  // end of the last replaced reference
     for (;;) {
@@ -116,13 +117,13 @@ std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::strin
       if (percent == std::string_view::npos) break;
       rest = percent + 1;
       size_t length = 0;
-      const TVariableIndex::Found found = finder.Find(Template.substr(rest), length);
+      const VariableIndex::Found found = finder.Find(Template.substr(rest), length);
       if (found.cell != nullptr) {
         // Names are shorter than the scanner's 2^31 - 1 bytes; gaps may be longer.
         if (length + 2 > kMost) throw std::length_error("reference too long");
         for (; percent - copied > kMost; copied += kMost) insertions.Add({kMost, 0, nullptr});
-        insertions.Add({static_cast<uint32_t>(percent - copied),
-                        static_cast<uint32_t>(length + 2), found.text});
+        insertions.Add({static_cast<uint32_t>(percent - copied), static_cast<uint32_t>(length + 2),
+                        found.text});
         size = size - (length + 2) + found.text->size();
         rest += length + 1;
         copied = rest;
@@ -144,23 +145,23 @@ std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::strin
   return result;
 }
 
-std::string BuildPageText(TReader& Reader, const TDList& Store, std::string_view Template) {
-  TVariableIndex variables(Store);
-  return BuildPageText(Reader, variables, Template);
+std::string BuildPageText(TReader& reader, const TDList& store, std::string_view Template) {
+  VariableIndex variables(store);
+  return BuildPageText(reader, variables, Template);
 }
 
-void BuildPageEntry(TReader& Reader, TVariableIndex& Variables, TDList& Store,
-                    std::string_view Key, int32_t Structure, void* Properties) {
-  const TTextCell* builder = TextCellOf(Structure, Properties);
+void BuildPageEntry(TReader& reader, VariableIndex& variables, TDList& store, std::string_view Key,
+                    int32_t Structure, void* Properties) {
+  const TextCell* builder = TextCellOf(Structure, Properties);
   if (builder == nullptr) return;
-  std::string page = ExtractKeyName(Key, Store.Separator);
-  TTextCell* editor = FindTextCell(Store, ProjectKey(kEditorPrefix, page));
+  std::string page = ExtractKeyName(Key, store.Separator);
+  TextCell* editor = FindTextCell(store, ProjectKey(kEditorPrefix, page));
   if (editor == nullptr) return;
-  *editor = BuildPageText(Reader, Variables, *builder);
+  *editor = BuildPageText(reader, variables, *builder);
 }
 
-void BuildPageEntry(TReader& Reader, TDList& Store, std::string_view Key, int32_t Structure,
+void BuildPageEntry(TReader& reader, TDList& store, std::string_view Key, int32_t Structure,
                     void* Properties) {
-  TVariableIndex variables(Store);
-  BuildPageEntry(Reader, variables, Store, Key, Structure, Properties);
+  VariableIndex variables(store);
+  BuildPageEntry(reader, variables, store, Key, Structure, Properties);
 }

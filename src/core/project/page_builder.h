@@ -21,29 +21,29 @@
 
 class TDList;
 class TReader;
-class TVariableIndex;
+class VariableIndex;
 
 // Looks the variable Name up in Store. True with Text set to the variable's text; false, with
 // Text untouched, when there is no such variable or its entry has no text cell.
-bool LookupVariable(const TDList& Store, std::string_view Name, std::string& Text);
+bool LookupVariable(const TDList& store, std::string_view name, std::string& text);
 
 // Template built against the variables that Variables indexes, scanned with Reader. Takes time
 // linear in the template and the inserted texts: each start of the scanner reads only its
 // window of tokens, and each distinct name is looked up in the store once per index. The result
 // is allocated once, at its final size.
-std::string BuildPageText(TReader& Reader, TVariableIndex& Variables, std::string_view Template);
+std::string BuildPageText(TReader& reader, VariableIndex& variables, std::string_view Template);
 // The same with an index of Store's variables made for this build alone.
-std::string BuildPageText(TReader& Reader, const TDList& Store, std::string_view Template);
+std::string BuildPageText(TReader& reader, const TDList& store, std::string_view Template);
 
 // The build step of Build All for one enumerated "Page~M2~" entry (Key, Structure,
 // Properties): the text cell of the page's "Page~M3~" entry becomes the built Builder text.
 // Nothing happens when the Editor entry is missing or either entry has no text cell. Changes no
 // entry's key or Structure and fires no store event, so it may run inside the enumeration.
 // Variables is an index of Store's variables, made once for the whole walk.
-void BuildPageEntry(TReader& Reader, TVariableIndex& Variables, TDList& Store,
-                    std::string_view Key, int32_t Structure, void* Properties);
+void BuildPageEntry(TReader& reader, VariableIndex& variables, TDList& store, std::string_view Key,
+                    int32_t Structure, void* Properties);
 // The same with an index made for this page alone.
-void BuildPageEntry(TReader& Reader, TDList& Store, std::string_view Key, int32_t Structure,
+void BuildPageEntry(TReader& reader, TDList& store, std::string_view Key, int32_t Structure,
                     void* Properties);
 
 #endif  // CORVANE_PROJECT_PAGE_BUILDER_H_

@@ -19,17 +19,17 @@ enum class ProjectFileCheck {
 // link, ...) or, for a newer format, "it has the format number N; this version of Corvane
 // reads format numbers up to 1". A file shorter than a format number is loaded (it yields an
 // empty project). Reason is left alone otherwise.
-ProjectFileCheck CheckProjectFile(const std::string& FileName, std::string& Reason);
+ProjectFileCheck CheckProjectFile(const std::string& file_name, std::string& reason);
 
 // FileName, followed by kProjectExt when it has no extension (no '.' after its last separator).
-std::string WithProjectExtension(std::string_view FileName);
+std::string WithProjectExtension(std::string_view file_name);
 
 // The file that the name Name given on the command line opens: Name itself when it has an
 // extension or names an existing file, else Name with kProjectExt.
-std::string ProjectFileToOpen(const std::string& Name);
+std::string ProjectFileToOpen(const std::string& name);
 
 // Sets Store's range to what a save writes: every key of levels 0 to kProjectKeyLevels. Deeper
 // keys (only a file written elsewhere holds them) stay in the store but are not saved.
-void SetSaveRange(TDList& Store);
+void SetSaveRange(TDList& store);
 
 #endif  // CORVANE_PROJECT_PROJECT_FILE_H_

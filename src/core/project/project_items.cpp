@@ -19,26 +19,26 @@ bool Exists(const TDList& store, std::string_view prefix, std::string_view name)
 
 }  // namespace
 
-bool VariableExists(const TDList& Store, std::string_view Name) {
-  return Exists(Store, kVarPrefix, Name);
+bool VariableExists(const TDList& store, std::string_view name) {
+  return Exists(store, kVarPrefix, name);
 }
 
-bool PageExists(const TDList& Store, std::string_view Name) {
-  return Exists(Store, kBuilderPrefix, Name);
+bool PageExists(const TDList& store, std::string_view name) {
+  return Exists(store, kBuilderPrefix, name);
 }
 
-void AddVariable(TDList& Store, std::string_view Name) {
-  AddTextEntry(Store, ProjectKey(kVarPrefix, Name));
+void AddVariable(TDList& store, std::string_view name) {
+  AddTextEntry(store, ProjectKey(kVarPrefix, name));
 }
 
-void AddPage(TDList& Store, std::string_view Name) {
-  for (std::string_view prefix : kPagePrefixes) AddTextEntry(Store, ProjectKey(prefix, Name));
+void AddPage(TDList& store, std::string_view name) {
+  for (std::string_view prefix : kPagePrefixes) AddTextEntry(store, ProjectKey(prefix, name));
 }
 
-void RemoveVariable(TDList& Store, std::string_view Name) {
-  Store.Delete(ProjectKey(kVarPrefix, Name));
+void RemoveVariable(TDList& store, std::string_view name) {
+  store.Delete(ProjectKey(kVarPrefix, name));
 }
 
-void RemovePage(TDList& Store, std::string_view Name) {
-  for (std::string_view prefix : kPagePrefixes) Store.Delete(ProjectKey(prefix, Name));
+void RemovePage(TDList& store, std::string_view name) {
+  for (std::string_view prefix : kPagePrefixes) store.Delete(ProjectKey(prefix, name));
 }

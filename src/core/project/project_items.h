@@ -11,19 +11,19 @@
 class TDList;
 
 // True when Store holds an entry (of any Structure) under "Var~" + Name.
-bool VariableExists(const TDList& Store, std::string_view Name);
+bool VariableExists(const TDList& store, std::string_view name);
 // True when Store holds an entry under "Page~M2~" + Name: the page lists show pages by their
 // Builder entries.
-bool PageExists(const TDList& Store, std::string_view Name);
+bool PageExists(const TDList& store, std::string_view name);
 
 // Stores the variable Name with an empty text, replacing any entry there.
-void AddVariable(TDList& Store, std::string_view Name);
+void AddVariable(TDList& store, std::string_view name);
 // Stores the Builder, Editor and file-name entries of page Name with empty texts.
-void AddPage(TDList& Store, std::string_view Name);
+void AddPage(TDList& store, std::string_view name);
 
 // Deletes the variable's entry, if any.
-void RemoveVariable(TDList& Store, std::string_view Name);
+void RemoveVariable(TDList& store, std::string_view name);
 // Deletes whichever of the page's three entries there are.
-void RemovePage(TDList& Store, std::string_view Name);
+void RemovePage(TDList& store, std::string_view name);
 
 #endif  // CORVANE_PROJECT_PROJECT_ITEMS_H_

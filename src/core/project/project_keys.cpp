@@ -1,10 +1,10 @@
 #include "project_keys.h"
 
-std::string ProjectKey(std::string_view Prefix, std::string_view Name) {
+std::string ProjectKey(std::string_view Prefix, std::string_view name) {
   std::string key;
-  key.reserve(Prefix.size() + Name.size());
+  key.reserve(Prefix.size() + name.size());
   key.append(Prefix);
-  key.append(Name);
+  key.append(name);
   return key;
 }
 

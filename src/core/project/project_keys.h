@@ -33,7 +33,7 @@ inline constexpr int32_t kProjectFormat = 1;
 inline constexpr std::string_view kProjectExt = ".cvw";
 
 // Prefix followed by Name, exactly as given (callers upper-case names themselves).
-std::string ProjectKey(std::string_view Prefix, std::string_view Name);
+std::string ProjectKey(std::string_view Prefix, std::string_view name);
 
 // The part of Key after its last Separator: the whole key when it holds none, "" when it ends
 // in one. ExtractKeyName("Page~M2~MY PAGE", '~') is "MY PAGE".

@@ -14,18 +14,25 @@
 
 class TDList;
 
-using TTextCell = std::string;
+using TextCell = std::string;
 
 // The cell behind an entry: Properties when Structure is 1, else nullptr (also when Properties
 // is nil).
-TTextCell* TextCellOf(int32_t Structure, void* Properties);
+TextCell* TextCellOf(int32_t Structure, void* Properties);
 
 // The cell of Key in Store; nullptr when Key holds no entry or its entry has no cell.
-TTextCell* FindTextCell(const TDList& Store, std::string_view Key);
+TextCell* FindTextCell(const TDList& store, std::string_view Key);
 
-// Stores Key with Structure 1 and a fresh cell holding Text, replacing any entry there (whose
+// The text of a new cell. A type of its own, so that a call cannot swap key and text.
+struct CellText {
+  CellText() = default;
+  explicit CellText(std::string_view value) : text(value) {}
+  std::string_view text;
+};
+
+// Stores Key with Structure 1 and a fresh cell holding text, replacing any entry there (whose
 // cell the store disposes). Returns the new cell.
-TTextCell* AddTextEntry(TDList& Store, std::string_view Key, std::string_view Text = {});
+TextCell* AddTextEntry(TDList& store, std::string_view Key, CellText text = {});
 
 // The three store handlers' work (OnDisposeStructure, OnSaveStructure, OnLoadStructure), for
 // Structure 1 only:
@@ -40,6 +47,6 @@ void LoadTextCell(int32_t Structure, void*& Properties, int32_t H);
 
 // Binds Store's dispose, save and load events to the three functions above, for users of a
 // project store that have no window (tools, tests, benchmarks).
-void BindTextCellEvents(TDList& Store);
+void BindTextCellEvents(TDList& store);
 
 #endif  // CORVANE_PROJECT_TEXT_CELL_H_

@@ -24,23 +24,22 @@ void Store8(char* p, uint64_t w) { std::memcpy(p, &w, 8); }
 // ASCII a-z to A-Z in eight bytes at once; other bytes unchanged.
 uint64_t UpperAscii8(uint64_t w) {
   constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-  const uint64_t low = w & ~kHigh;                       // each byte's low seven bits
-  const uint64_t atLeastA = low + (0x80 - 'a') * kOnes;  // high bit: byte >= 'a'
-  const uint64_t aboveZ = low + (0x80 - 'z' - 1) * kOnes;  // high bit: byte > 'z'
-  const uint64_t lower = atLeastA & ~aboveZ & ~w & kHigh;
-  return w - (lower >> 2);                               // 0x80 >> 2 == 0x20
+  const uint64_t low = w & ~kHigh;                          // each byte's low seven bits
+  const uint64_t at_least_a = low + (0x80 - 'a') * kOnes;   // high bit: byte >= 'a'
+  const uint64_t above_z = low + (0x80 - 'z' - 1) * kOnes;  // high bit: byte > 'z'
+  const uint64_t lower = at_least_a & ~above_z & ~w & kHigh;
+  return w - (lower >> 2);  // 0x80 >> 2 == 0x20
 }
 
 }  // namespace
 
-TVariableIndex::TVariableIndex(const TDList& Store)
-    : store_(Store), slots_(kInitialSlots) {}
+VariableIndex::VariableIndex(const TDList& store) : store_(store), slots_(kInitialSlots) {}
 
-uint64_t TVariableIndex::Upper(std::string_view Name) {
-  const size_t n = Name.size();
+uint64_t VariableIndex::Upper(std::string_view name) {
+  const size_t n = name.size();
   if (upper_.size() < n + 8) upper_.resize(n + 8);
   char* out = upper_.data();
-  const char* in = Name.data();
+  const char* in = name.data();
   uint64_t high = 0;
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -73,19 +72,19 @@ uint64_t TVariableIndex::Upper(std::string_view Name) {
   return h ^ (h >> 32);
 }
 
-const char* TVariableIndex::NameOf(const Slot& slot) const {
-  return slot.length <= kInlineName ? slot.name.inlined : longNames_.data() + slot.name.offset;
+const char* VariableIndex::NameOf(const Slot& slot) const {
+  return slot.length <= kInlineName ? slot.name.inlined : long_names_.data() + slot.name.offset;
 }
 
-TVariableIndex::Found TVariableIndex::Lookup(std::string_view Name) {
-  if (Name.empty() || Name.size() > UINT32_MAX) {
-    Upper(Name);
-    key_.assign(kVarPrefix).append(upper_.data(), Name.size());
+VariableIndex::Found VariableIndex::Lookup(std::string_view name) {
+  if (name.empty() || name.size() > UINT32_MAX) {
+    Upper(name);
+    key_.assign(kVarPrefix).append(upper_.data(), name.size());
     return Keep(FindTextCell(store_, key_));
   }
-  const uint64_t hash = Upper(Name);
+  const uint64_t hash = Upper(name);
   const char* upper = upper_.data();
-  const size_t length = Name.size();
+  const size_t length = name.size();
   const size_t mask = slots_.size() - 1;
   size_t i = hash & mask;
   for (; slots_[i].length != 0; i = (i + 1) & mask) {
@@ -98,10 +97,10 @@ TVariableIndex::Found TVariableIndex::Lookup(std::string_view Name) {
   return Add(i, hash, length);
 }
 
-TVariableIndex::Found TVariableIndex::Add(size_t at, uint64_t hash, size_t length) {
+VariableIndex::Found VariableIndex::Add(size_t at, uint64_t hash, size_t length) {
   const std::string_view upper(upper_.data(), length);
   key_.assign(kVarPrefix).append(upper);
-  const TTextCell* cell = FindTextCell(store_, key_);
+  const TextCell* cell = FindTextCell(store_, key_);
   Slot& slot = slots_[at];
   slot.hash = hash;
   slot.found = Keep(cell);
@@ -109,21 +108,21 @@ TVariableIndex::Found TVariableIndex::Add(size_t at, uint64_t hash, size_t lengt
   if (upper.size() <= kInlineName) {
     std::memcpy(slot.name.inlined, upper.data(), upper.size());
   } else {
-    slot.name.offset = longNames_.size();
-    longNames_.append(upper);
+    slot.name.offset = long_names_.size();
+    long_names_.append(upper);
   }
   const Found found = slot.found;
   if (++count_ * 2 > slots_.size()) Grow();
   return found;
 }
 
-TVariableIndex::Found TVariableIndex::Keep(const TTextCell* cell) {
+VariableIndex::Found VariableIndex::Keep(const TextCell* cell) {
   if (cell == nullptr) return {nullptr, nullptr};
   texts_.emplace_back(*cell);
   return {cell, &texts_.back()};
 }
 
-void TVariableIndex::Grow() {
+void VariableIndex::Grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
   const size_t mask = slots_.size() - 1;

@@ -22,25 +22,25 @@
 
 class TDList;
 
-class TVariableIndex {
+class VariableIndex {
  public:
   // Store is not owned and must outlive the index.
-  explicit TVariableIndex(const TDList& Store);
+  explicit VariableIndex(const TDList& store);
 
-  TVariableIndex(const TVariableIndex&) = delete;
-  TVariableIndex& operator=(const TVariableIndex&) = delete;
+  VariableIndex(const VariableIndex&) = delete;
+  VariableIndex& operator=(const VariableIndex&) = delete;
 
   // The cell of the variable Name (any case); nullptr when there is none or its entry has no
   // text cell.
-  const TTextCell* Find(std::string_view Name) { return Lookup(Name).cell; }
+  const TextCell* Find(std::string_view name) { return Lookup(name).cell; }
 
   // The same, with a view of the cell's text (nullptr when there is no cell) that stays in
   // place as long as the index.
   struct Found {
-    const TTextCell* cell;
+    const TextCell* cell;
     const std::string_view* text;
   };
-  Found Lookup(std::string_view Name);
+  Found Lookup(std::string_view name);
 
  private:
   static constexpr size_t kInlineName = 28;
@@ -48,7 +48,7 @@ class TVariableIndex {
   struct alignas(64) Slot {
     uint64_t hash;
     Found found;
-    uint32_t length;              // of the upper-cased name; 0: an empty slot
+    uint32_t length;  // of the upper-cased name; 0: an empty slot
     union {
       char inlined[kInlineName];  // names up to kInlineName bytes
       size_t offset;              // longer names: their place in longNames_
@@ -56,19 +56,19 @@ class TVariableIndex {
   };
 
   // upper_ := Name upper-cased, then at least eight zero bytes; returns its hash.
-  uint64_t Upper(std::string_view Name);
+  uint64_t Upper(std::string_view name);
   const char* NameOf(const Slot& slot) const;
   // Looks up the name in upper_ in the store and keeps the answer in slot `at`.
   Found Add(size_t at, uint64_t hash, size_t length);
-  Found Keep(const TTextCell* cell);
+  Found Keep(const TextCell* cell);
   void Grow();
 
   const TDList& store_;
   std::string upper_;
   std::string key_;
-  std::string longNames_;       // the upper-cased names too long to be kept in their slots
+  std::string long_names_;              // the upper-cased names too long to be kept in their slots
   std::deque<std::string_view> texts_;  // the texts found, never moved
-  std::vector<Slot> slots_;     // open addressing, a power of two in size, at most half full
+  std::vector<Slot> slots_;  // open addressing, a power of two in size, at most half full
   size_t count_ = 0;
 };
 

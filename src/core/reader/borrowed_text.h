@@ -1,4 +1,4 @@
-// TBorrowedText: a text that a scroller reads in place instead of keeping its own copy.
+// BorrowedText: a text that a scroller reads in place instead of keeping its own copy.
 //
 // Made only explicitly, from a string or string view whose characters the caller keeps alive
 // and unchanged while the scroller may read them (see TScroller::Start); never from a
@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-class TBorrowedText {
+class BorrowedText {
  public:
-  constexpr explicit TBorrowedText(std::string_view Text) noexcept : FText(Text) {}
-  constexpr explicit TBorrowedText(const char* Text) noexcept : FText(Text) {}
-  TBorrowedText(std::string&&) = delete;
-  TBorrowedText(const std::string&&) = delete;
+  constexpr explicit BorrowedText(std::string_view text) noexcept : FText(text) {}
+  constexpr explicit BorrowedText(const char* text) noexcept : FText(text) {}
+  BorrowedText(std::string&&) = delete;
+  BorrowedText(const std::string&&) = delete;
 
   constexpr std::string_view view() const noexcept { return FText; }
 

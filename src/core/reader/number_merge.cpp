@@ -70,11 +70,11 @@ void TScroller::MergeNumbers() {
   if (boundary == 1) Write(0).Kind = skInteger;
 
   int absorbed = 0;
-  bool decimalSeen = false;
-  bool exponentSeen = false;
-  auto atBoundary = [&](size_t q) { return boundary < count && q == ends[boundary]; };
-  auto passBoundary = [&](size_t q) {
-    if (atBoundary(q)) ++boundary;
+  bool decimal_seen = false;
+  bool exponent_seen = false;
+  auto at_boundary = [&](size_t q) { return boundary < count && q == ends[boundary]; };
+  auto pass_boundary = [&](size_t q) {
+    if (at_boundary(q)) ++boundary;
   };
   const char decimal = FReader->DecimalChar();
 
@@ -82,26 +82,26 @@ void TScroller::MergeNumbers() {
     const char c = at(p);
     if (!IsDigit(c)) {
       if (format == nfInteger) return;
-      if (IsExponent(c) && !exponentSeen && FReader->ScientificNumber) {
+      if (IsExponent(c) && !exponent_seen && FReader->ScientificNumber) {
         if (p == size) return;
         if (IsSign(at(p + 1))) {
           if (p + 1 == size) return;
-          passBoundary(p);
+          pass_boundary(p);
           ++p;
         }
         if (p == size || !IsDigit(at(p + 1))) return;
-        exponentSeen = true;
+        exponent_seen = true;
       } else {
-        if (decimalSeen || exponentSeen || c != decimal || p == size || !IsDigit(at(p + 1)))
+        if (decimal_seen || exponent_seen || c != decimal || p == size || !IsDigit(at(p + 1)))
           return;
-        decimalSeen = true;
+        decimal_seen = true;
       }
-      passBoundary(p);
+      pass_boundary(p);
       ++p;
     }
     // Boundary test: a complete number that ends where a token ends.
-    if (atBoundary(p)) {
-      Write(0).Kind = exponentSeen ? skScientific : decimalSeen ? skDecimal : skInteger;
+    if (at_boundary(p)) {
+      Write(0).Kind = exponent_seen ? skScientific : decimal_seen ? skDecimal : skInteger;
       for (; absorbed < boundary; ++absorbed) ShiftMerge();
       ++boundary;
     }

@@ -3,20 +3,20 @@
 
 #include "reader.h"
 
-void ConfigureProjectReader(TReader& Reader) {
+void ConfigureProjectReader(TReader& reader) {
   // The design values, in the order a form description applies them.
-  Reader.WildCardEnabled = false;
-  Reader.OrWildCard = '~';
-  Reader.AndWildCard = '`';
-  Reader.ApplyNumericFormat(nfPeriod);
-  Reader.ScientificNumber = true;
-  Reader.ApplyCaseSensitivity(false);
+  reader.WildCardEnabled = false;
+  reader.OrWildCard = '~';
+  reader.AndWildCard = '`';
+  reader.ApplyNumericFormat(nfPeriod);
+  reader.ScientificNumber = true;
+  reader.ApplyCaseSensitivity(false);
 
-  Reader.SetDefaultDelimiters();
-  Reader.RemoveDelimiter('\n');
-  Reader.RemoveDelimiter('\r');
-  Reader.RegisterSigns();
-  Reader.DeleteSymbol("_");
-  Reader.RegisterWord("\n", 0, nullptr);
-  Reader.RegisterWord("\r", 0, nullptr);
+  reader.SetDefaultDelimiters();
+  reader.RemoveDelimiter('\n');
+  reader.RemoveDelimiter('\r');
+  reader.RegisterSigns();
+  reader.DeleteSymbol("_");
+  reader.RegisterWord("\n", 0, nullptr);
+  reader.RegisterWord("\r", 0, nullptr);
 }

@@ -13,6 +13,6 @@ class TReader;
 // (wildcards off, '~' and '`', nfPeriod, exponents, case-insensitive) are the reader's design
 // values, which this function also sets, so a freshly constructed reader and a reused one end
 // up alike.
-void ConfigureProjectReader(TReader& Reader);
+void ConfigureProjectReader(TReader& reader);
 
 #endif  // CORVANE_READER_PROJECT_READER_H_

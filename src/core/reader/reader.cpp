@@ -5,14 +5,14 @@
 
 #include "dlist.h"
 
-TReader::TReader(TComponent* AOwner)
-    : TComponent(AOwner),
+TReader::TReader(TComponent* a_owner)
+    : TComponent(a_owner),
       WildCardEnabled(false),
       OrWildCard('~'),
       AndWildCard('`'),
       ScientificNumber(true),
-      FNumericFormat(nfPeriod),
-      FCaseSensitivity(false),
+      numeric_format_(nfPeriod),
+      case_sensitivity_(false),
       FDelimiters{},
       FDecimalChar('.'),
       FList(nullptr) {
@@ -37,60 +37,60 @@ TReader::~TReader() {
   } catch (...) {
     // Out of memory: the unfilled entries stay unfilled.
   }
-  for (TScroller* s : FScrollers) s->DetachReader();
-  FScrollers.clear();
+  for (TScroller* s : scrollers_) s->DetachReader();
+  scrollers_.clear();
   // The dictionary leaves this component's list as it goes, so the base frees it only once.
   delete FList;
   FList = nullptr;
 }
 
-TReader::TRulesChange::TRulesChange(TReader& Reader) : FReader(Reader) {
+TReader::RulesChange::RulesChange(TReader& reader) : FReader(reader) {
   FReader.FlushScrollers();
-  ++FReader.FChangeDepth;
-  FReader.FTablesValid = false;
+  ++FReader.change_depth_;
+  FReader.tables_valid_ = false;
 }
 
-TReader::TRulesChange::~TRulesChange() {
-  --FReader.FChangeDepth;
-  FReader.FTablesValid = false;
+TReader::RulesChange::~RulesChange() {
+  --FReader.change_depth_;
+  FReader.tables_valid_ = false;
 }
 
-void TReader::AddScroller(TScroller* S) { FScrollers.push_back(S); }
+void TReader::AddScroller(TScroller* s) { scrollers_.push_back(s); }
 
-void TReader::RemoveScroller(TScroller* S) {
-  FScrollers.erase(std::remove(FScrollers.begin(), FScrollers.end(), S), FScrollers.end());
+void TReader::RemoveScroller(TScroller* s) {
+  scrollers_.erase(std::remove(scrollers_.begin(), scrollers_.end(), s), scrollers_.end());
 }
 
 void TReader::FlushScrollers() {
-  for (TScroller* s : FScrollers) s->FillWindow();
+  for (TScroller* s : scrollers_) s->FillWindow();
 }
 
-void TReader::ApplyNumericFormat(TNumericFormat Value) {
-  FNumericFormat = Value;
-  FDecimalChar = Value == nfComma ? ',' : '.';
+void TReader::ApplyNumericFormat(TNumericFormat value) {
+  numeric_format_ = value;
+  FDecimalChar = value == nfComma ? ',' : '.';
 }
 
-void TReader::ApplyCaseSensitivity(bool Value) {
+void TReader::ApplyCaseSensitivity(bool value) {
   {
-    TRulesChange change(*this);
-    FCaseSensitivity = Value;
+    RulesChange change(*this);
+    case_sensitivity_ = value;
   }
   ClearKeywords();
   ClearSymbols();
 }
 
 void TReader::SetDefaultDelimiters() {
-  TRulesChange change(*this);
+  RulesChange change(*this);
   FDelimiters.fill(false);
   for (int c = 0; c <= 32; ++c) FDelimiters[c] = true;
 }
 
 void TReader::RemoveDelimiter(char C) {
-  TRulesChange change(*this);
+  RulesChange change(*this);
   FDelimiters[static_cast<uint8_t>(C)] = false;
 }
 
 void TReader::ClearDelimiters() {
-  TRulesChange change(*this);
+  RulesChange change(*this);
   FDelimiters.fill(false);
 }

@@ -43,25 +43,25 @@ class TReader : public TComponent {
   // ScientificNumber true, WildCardEnabled false, OrWildCard '~', AndWildCard '`',
   // NumericFormat nfPeriod and CaseSensitivity false through their writers, and clears the
   // delimiter table. A new reader has no delimiter and no symbol.
-  explicit TReader(TComponent* AOwner);
+  explicit TReader(TComponent* a_owner);
   // Destroys the dictionary first (each entry's record through DisposeSymbol, so
   // OnDisposeProperties still fires for caller data), then the component base. Scanners still
   // over the reader scan what they owe first and are then cut off from it.
   ~TReader() override;
 
   // --- Published properties ------------------------------------------------------------------
-  bool WildCardEnabled;  // dictionary keys may hold the two wildcard characters
-  char OrWildCard;       // stands for any run of characters
-  char AndWildCard;      // stands for exactly one character
-  bool ScientificNumber; // numbers may carry an exponent
+  bool WildCardEnabled;   // dictionary keys may hold the two wildcard characters
+  char OrWildCard;        // stands for any run of characters
+  char AndWildCard;       // stands for exactly one character
+  bool ScientificNumber;  // numbers may carry an exponent
 
-  TNumericFormat NumericFormat() const { return FNumericFormat; }
+  TNumericFormat NumericFormat() const { return numeric_format_; }
   // Stores Value; the decimal character becomes ',' under nfComma and '.' otherwise.
-  void ApplyNumericFormat(TNumericFormat Value);
+  void ApplyNumericFormat(TNumericFormat value);
 
-  bool CaseSensitivity() const { return FCaseSensitivity; }
+  bool CaseSensitivity() const { return case_sensitivity_; }
   // Stores Value, then removes every keyword and every symbol, also when Value is unchanged.
-  void ApplyCaseSensitivity(bool Value);
+  void ApplyCaseSensitivity(bool value);
 
   // The decimal character, '.' or ','.
   char DecimalChar() const { return FDecimalChar; }
@@ -79,23 +79,23 @@ class TReader : public TComponent {
   // (Structure 0, no data) unless it already is one; the two wildcard characters are skipped
   // there. An empty word, or one holding character 0 (which the dictionary's enumeration could
   // never reach, so no Clear could remove it), registers nothing.
-  void RegisterWord(std::string_view Word, int32_t Structure, void* Properties);
+  void RegisterWord(std::string_view word, int32_t Structure, void* Properties);
 
   // Registers Word (folded unless CaseSensitivity) as a keyword: an entry of kind skKeyword
   // that gives its kind, Structure and Properties to a word token whose whole text it is. Its
   // characters keep their classes (no one-character symbols are made). Replaces any entry
   // under that key. An empty word, or one holding character 0, registers nothing.
-  void RegisterKeyword(std::string_view Word, int32_t Structure, void* Properties);
+  void RegisterKeyword(std::string_view word, int32_t Structure, void* Properties);
 
   // ClearSymbols, then the 29 one-character signs  ! @ # $ % ^ & * ( ) + | - = \ [ ] { } ; ' :
   // " , . / < > ?  in that order, each with Structure 0 and no data.
   void RegisterSigns();
 
   // True when S (folded unless CaseSensitivity) is exactly a dictionary entry of kind skSymbol.
-  bool IsSymbol(std::string_view S) const;
+  bool IsSymbol(std::string_view s) const;
   // Deletes the entry of S (folded unless CaseSensitivity), whatever its kind. The
   // one-character symbols registered along with a word stay.
-  void DeleteSymbol(std::string_view S);
+  void DeleteSymbol(std::string_view s);
   // Remove every entry of kind skKeyword / skSymbol.
   void ClearKeywords();
   void ClearSymbols();
@@ -111,7 +111,7 @@ class TReader : public TComponent {
  private:
   friend class TScroller;
 
-  // Bits of TScanTables::CharClasses.
+  // Bits of ScanTableSet::CharClasses.
   static constexpr uint8_t kDelimiterClass = 1;  // a delimiter
   static constexpr uint8_t kSymbolClass = 2;     // a symbol character (unless kFoldedClass)
   // A byte above 127 while keys are folded and some such byte is a symbol character: whether
@@ -125,64 +125,63 @@ class TReader : public TComponent {
 
   // What a scan asks per character, rebuilt lazily after any change of the delimiters, the
   // dictionary or the case setting.
-  struct TScanTables {
-    std::array<uint8_t, 256> CharClasses{};  // by raw byte
-    std::array<bool, 256> SymbolChars{};     // by key byte: a one-byte skSymbol entry
-    bool HighKeysAtRoot = false;             // some key begins with a byte above 127
+  struct ScanTableSet {
+    std::array<uint8_t, 256> char_classes{};  // by raw byte
+    std::array<bool, 256> symbol_chars{};     // by key byte: a one-byte skSymbol entry
+    bool high_keys_at_root = false;           // some key begins with a byte above 127
     // By raw byte, for kLoneSymbolClass: the entry's Structure and caller data.
-    std::array<int32_t, 256> LoneStructure{};
-    std::array<void*, 256> LoneProperties{};
+    std::array<int32_t, 256> lone_structure{};
+    std::array<void*, 256> lone_properties{};
   };
-  const TScanTables& ScanTables() const {
-    if (!FTablesValid) RebuildScanTables();
-    return FTables;
+  const ScanTableSet& ScanTables() const {
+    if (!tables_valid_) RebuildScanTables();
+    return tables_;
   }
   void RebuildScanTables() const;
 
   // Scanners over this reader fill their windows lazily; before anything that a scan reads
   // changes (delimiters, dictionary, case setting) each one scans what it still owes, so every
   // token reads the rules in force when the scanner's window was moved.
-  void AddScroller(TScroller* S);
-  void RemoveScroller(TScroller* S);
+  void AddScroller(TScroller* s);
+  void RemoveScroller(TScroller* s);
   void FlushScrollers();
   // True while the dictionary or the delimiters are being changed (a dispose handler runs
   // inside such a change); scanners then fill their windows at once.
-  bool RulesChanging() const { return FChangeDepth > 0; }
+  bool RulesChanging() const { return change_depth_ > 0; }
   // The scope of one change of the rules: on entry every scanner scans what it owes, and the
   // scan tables count as stale from entry to exit (also when an exception passes).
-  class TRulesChange {
+  class RulesChange {
    public:
-    explicit TRulesChange(TReader& Reader);
-    ~TRulesChange();
-    TRulesChange(const TRulesChange&) = delete;
-    TRulesChange& operator=(const TRulesChange&) = delete;
+    explicit RulesChange(TReader& reader);
+    ~RulesChange();
+    RulesChange(const RulesChange&) = delete;
+    RulesChange& operator=(const RulesChange&) = delete;
 
    private:
     TReader& FReader;
   };
 
   void RegisterChar(char C);
-  void RegisterEntry(std::string_view Word, int32_t Structure, void* Properties,
-                     TSymbolKind Kind);
+  void RegisterEntry(std::string_view word, int32_t Structure, void* Properties, TSymbolKind Kind);
   // Adds Key with a new record, which the store owns once it holds it.
   void AddEntry(const std::string& Key, int32_t Structure, void* Properties, TSymbolKind Kind);
   void DeleteEntry(std::string_view Key);
   // Deletes every entry of Kind: gathers the keys in byte order, then deletes them in that order.
   void RemoveKind(TSymbolKind Kind);
-  std::string FoldKey(std::string_view S) const;
+  std::string FoldKey(std::string_view s) const;
   // The dictionary's dispose handler: reports caller data, then releases the record.
   void DisposeSymbol(TObject* Sender, int32_t Structure, void* Properties);
 
-  TNumericFormat FNumericFormat;
-  bool FCaseSensitivity;
+  TNumericFormat numeric_format_;
+  bool case_sensitivity_;
   std::array<bool, 256> FDelimiters;
   char FDecimalChar;
   TDList* FList;
 
-  std::vector<TScroller*> FScrollers;
-  int32_t FChangeDepth = 0;
-  mutable bool FTablesValid = false;
-  mutable TScanTables FTables;
+  std::vector<TScroller*> scrollers_;
+  int32_t change_depth_ = 0;
+  mutable bool tables_valid_ = false;
+  mutable ScanTableSet tables_;
 };
 
 // The scanner, declared after TReader, which it needs complete.

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "dlist.h"
-#include "text.h"
 #include "reader.h"
+#include "text.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ TSymProperties* RecordOf(void* Properties) { return static_cast<TSymProperties*>
 
 }  // namespace
 
-std::string TReader::FoldKey(std::string_view S) const {
-  return FCaseSensitivity ? std::string(S) : AnsiLowerCase(S);
+std::string TReader::FoldKey(std::string_view s) const {
+  return case_sensitivity_ ? std::string(s) : AnsiLowerCase(s);
 }
 
 void TReader::AddEntry(const std::string& Key, int32_t Structure, void* Properties,
                        TSymbolKind Kind) {
-  TRulesChange change(*this);
+  RulesChange change(*this);
   auto record = std::make_unique<TSymProperties>(TSymProperties{Key, Kind, Properties});
   try {
     FList->Add(Key, Structure, record.get());
@@ -31,14 +31,14 @@ void TReader::AddEntry(const std::string& Key, int32_t Structure, void* Properti
     // never made it into the store is ours to free.
     int32_t s = 0;
     void* held = nullptr;
-    if (FList->Find(Key, s, held) && held == record.get()) record.release();
+    if (FList->Find(Key, s, held) && held == record.get()) static_cast<void>(record.release());
     throw;
   }
-  record.release();
+  static_cast<void>(record.release());  // the store owns it now
 }
 
 void TReader::DeleteEntry(std::string_view Key) {
-  TRulesChange change(*this);
+  RulesChange change(*this);
   FList->Delete(Key);
 }
 
@@ -47,10 +47,10 @@ void TReader::RegisterChar(char C) {
   AddEntry(std::string(1, C), 0, nullptr, skSymbol);
 }
 
-void TReader::RegisterEntry(std::string_view Word, int32_t Structure, void* Properties,
+void TReader::RegisterEntry(std::string_view word, int32_t Structure, void* Properties,
                             TSymbolKind Kind) {
-  if (Word.empty() || Word.find('\0') != std::string_view::npos) return;
-  const std::string key = FoldKey(Word);
+  if (word.empty() || word.find('\0') != std::string_view::npos) return;
+  const std::string key = FoldKey(word);
   if (Kind == skSymbol && key.size() > 1) {
     for (char c : key) {
       int32_t s = 0;
@@ -62,12 +62,12 @@ void TReader::RegisterEntry(std::string_view Word, int32_t Structure, void* Prop
   AddEntry(key, Structure, Properties, Kind);
 }
 
-void TReader::RegisterWord(std::string_view Word, int32_t Structure, void* Properties) {
-  RegisterEntry(Word, Structure, Properties, skSymbol);
+void TReader::RegisterWord(std::string_view word, int32_t Structure, void* Properties) {
+  RegisterEntry(word, Structure, Properties, skSymbol);
 }
 
-void TReader::RegisterKeyword(std::string_view Word, int32_t Structure, void* Properties) {
-  RegisterEntry(Word, Structure, Properties, skKeyword);
+void TReader::RegisterKeyword(std::string_view word, int32_t Structure, void* Properties) {
+  RegisterEntry(word, Structure, Properties, skKeyword);
 }
 
 void TReader::RegisterSigns() {
@@ -75,13 +75,13 @@ void TReader::RegisterSigns() {
   for (char sign : kSigns) RegisterWord(std::string_view(&sign, 1), 0, nullptr);
 }
 
-bool TReader::IsSymbol(std::string_view S) const {
+bool TReader::IsSymbol(std::string_view s) const {
   int32_t structure = 0;
   void* p = nullptr;
-  return FList->Find(FoldKey(S), structure, p) && RecordOf(p)->Kind == skSymbol;
+  return FList->Find(FoldKey(s), structure, p) && RecordOf(p)->Kind == skSymbol;
 }
 
-void TReader::DeleteSymbol(std::string_view S) { DeleteEntry(FoldKey(S)); }
+void TReader::DeleteSymbol(std::string_view s) { DeleteEntry(FoldKey(s)); }
 
 void TReader::RemoveKind(TSymbolKind Kind) {
   // Gathered first, so the dictionary does not change while it is enumerated.
@@ -106,72 +106,73 @@ void TReader::DisposeSymbol(TObject* /*Sender*/, int32_t Structure, void* Proper
 }
 
 void TReader::RebuildScanTables() const {
-  TScanTables& t = FTables;
+  ScanTableSet& t = tables_;
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     int32_t s = 0;
     void* p = nullptr;
-    t.SymbolChars[b] = FList->Find(std::string_view(&c, 1), s, p) && RecordOf(p)->Kind == skSymbol;
+    t.symbol_chars[b] = FList->Find(std::string_view(&c, 1), s, p) && RecordOf(p)->Kind == skSymbol;
   }
-  bool highSymbols = false;
-  for (int b = 0x80; b < 256; ++b) highSymbols = highSymbols || t.SymbolChars[b];
+  bool high_symbols = false;
+  for (int b = 0x80; b < 256; ++b) high_symbols = high_symbols || t.symbol_chars[b];
 
   // What the first step of a token finds at the root: nothing, or an entry and whether longer
   // keys go on from it.
   TTracer tracer(FList);
-  struct TRootSlot {
-    bool Stepped = false;
+  struct RootSlot {
+    bool stepped = false;
     bool Used = false;
     int32_t Structure = 0;
     void* Properties = nullptr;
-    bool Longer = false;
+    bool longer = false;
   };
-  auto rootSlot = [&](uint8_t key) {
-    TRootSlot slot;
+  auto root_slot = [&](uint8_t key) {
+    RootSlot slot;
     tracer.Reset(std::string_view());
-    slot.Stepped = tracer.Step(static_cast<char>(key), slot.Used, slot.Structure, slot.Properties);
-    if (!slot.Stepped) return slot;
+    slot.stepped = tracer.Step(static_cast<char>(key), slot.Used, slot.Structure, slot.Properties);
+    if (!slot.stepped) return slot;
     TTracePos at;
     tracer.GetPosition(at);
-    for (int next = 0; next < 256 && !slot.Longer; ++next) {
+    for (int next = 0; next < 256 && !slot.longer; ++next) {
       bool used = false;
       int32_t s = 0;
       void* p = nullptr;
       tracer.SetPosition(at);
-      slot.Longer = tracer.Step(static_cast<char>(next), used, s, p);
+      slot.longer = tracer.Step(static_cast<char>(next), used, s, p);
     }
     return slot;
   };
-  t.HighKeysAtRoot = false;
-  for (int b = 0x80; b < 256 && !t.HighKeysAtRoot; ++b) t.HighKeysAtRoot = rootSlot(b).Stepped;
+  t.high_keys_at_root = false;
+  for (int b = 0x80; b < 256 && !t.high_keys_at_root; ++b)
+    t.high_keys_at_root = root_slot(b).stepped;
 
-  const bool fold = !FCaseSensitivity;
+  const bool fold = !case_sensitivity_;
   for (int b = 0; b < 256; ++b) {
     uint8_t classes = FDelimiters[b] ? kDelimiterClass : 0;
-    t.LoneStructure[b] = 0;
-    t.LoneProperties[b] = nullptr;
+    t.lone_structure[b] = 0;
+    t.lone_properties[b] = nullptr;
     if (b < 0x80 || !fold) {
       // The key byte is known from the byte alone: ASCII folds by itself.
       const uint8_t key = fold && b >= 'A' && b <= 'Z' ? b + 32 : b;
-      const TRootSlot slot = rootSlot(key);
-      if (t.SymbolChars[key]) {
+      const RootSlot slot = root_slot(key);
+      if (t.symbol_chars[key]) {
         classes |= kSymbolClass;
-        if (!slot.Longer) {
+        if (!slot.longer) {
           classes |= kLoneSymbolClass;
-          t.LoneStructure[b] = slot.Structure;
-          t.LoneProperties[b] = RecordOf(slot.Properties)->Properties;
+          t.lone_structure[b] = slot.Structure;
+          t.lone_properties[b] = RecordOf(slot.Properties)->Properties;
         }
-      } else if (!slot.Stepped) {
+      } else if (!slot.stepped) {
         classes |= kLoneWordClass;
       }
-    } else if (highSymbols) {
+    } else if (high_symbols) {
       classes |= kFoldedClass;
-    } else if (!t.HighKeysAtRoot) {
+    } else if (!t.high_keys_at_root) {
       // Folding keeps a byte above 127 above 127: no symbol character, and no key begins with
       // its key byte.
       classes |= kLoneWordClass;
     }
-    t.CharClasses[b] = classes;
+    t.char_classes[b] = classes;
   }
-  FTablesValid = true;
+  tables_valid_ = true;
 }

@@ -11,16 +11,16 @@
 #include "reader.h"
 #include "text.h"
 
-TPosList::TPosList(const TPosList& Other) {
-  for (size_t i = 0; i < Count; ++i) FItems[i] = Other[i];
+TPosList::TPosList(const TPosList& other) {
+  for (size_t i = 0; i < kCount; ++i) items_[i] = other[i];
 }
 
-TScroller::TScroller(TReader* AReader, size_t MaxTextLength)
-    : FReader(AReader),
-      FTracer(std::make_unique<TTracer>(AReader->FList)),
-      FMaxLength(std::min(MaxTextLength, kMaxTextLength)) {
+TScroller::TScroller(TReader* a_reader, size_t max_text_length)
+    : FReader(a_reader),
+      FTracer(std::make_unique<TTracer>(a_reader->FList)),
+      max_length_(std::min(max_text_length, kMaxTextLength)) {
   FReader->AddScroller(this);
-  FPos.FOwner = this;
+  FPos.owner_ = this;
 }
 
 TScroller::~TScroller() {
@@ -28,61 +28,61 @@ TScroller::~TScroller() {
 }
 
 void TScroller::TakeOptions() {
-  FWildCards = FReader->WildCardEnabled;
-  FOrWildCard = FReader->OrWildCard;
-  FAndWildCard = FReader->AndWildCard;
+  wild_cards_ = FReader->WildCardEnabled;
+  or_wild_card_ = FReader->OrWildCard;
+  and_wild_card_ = FReader->AndWildCard;
 }
 
-void TScroller::CheckLength(size_t Length) const {
-  if (Length > FMaxLength)
-    throw std::length_error("text too long to scan: " + std::to_string(Length) +
-                            " bytes, at most " + std::to_string(FMaxLength));
+void TScroller::CheckLength(size_t length) const {
+  if (length > max_length_)
+    throw std::length_error("text too long to scan: " + std::to_string(length) +
+                            " bytes, at most " + std::to_string(max_length_));
 }
 
-void TScroller::Start(const std::string& Text, int32_t StartPos) {
-  CheckLength(Text.size());
-  FOwnText.assign(Text);
-  Begin(FOwnText, StartPos);
+void TScroller::Start(const std::string& text, int32_t start_pos) {
+  CheckLength(text.size());
+  own_text_.assign(text);
+  Begin(own_text_, start_pos);
 }
 
-void TScroller::Start(std::string&& Text, int32_t StartPos) {
-  CheckLength(Text.size());
-  FOwnText = std::move(Text);
-  Begin(FOwnText, StartPos);
+void TScroller::Start(std::string&& text, int32_t start_pos) {
+  CheckLength(text.size());
+  own_text_ = std::move(text);
+  Begin(own_text_, start_pos);
 }
 
-void TScroller::Start(TBorrowedText Text, int32_t StartPos) {
-  CheckLength(Text.view().size());
-  FOwnText = std::string();
-  Begin(Text.view(), StartPos);
+void TScroller::Start(BorrowedText text, int32_t start_pos) {
+  CheckLength(text.view().size());
+  own_text_ = std::string();
+  Begin(text.view(), start_pos);
 }
 
-void TScroller::Begin(std::string_view Text, int32_t StartPos) {
-  StartPos = std::max<int32_t>(StartPos, 0);
+void TScroller::Begin(std::string_view text, int32_t start_pos) {
+  start_pos = std::max<int32_t>(start_pos, 0);
   // The window of the last text is dropped unscanned.
-  FText = Text;
-  FLength = static_cast<int32_t>(Text.size());
-  FRunBegin = FRunEnd = 0;
+  FText = text;
+  FLength = static_cast<int32_t>(text.size());
+  run_begin_ = run_end_ = 0;
   TakeOptions();
 
   // The seed entry goes straight to FCurrent, where the first Advance would move it; the five
   // tokens that would follow it, and the sixth that Advance scans, are owed.
-  FCurrent.Pos = StartPos;
+  FCurrent.Pos = start_pos;
   FCurrent.Structure = 0;
-  FCurrent.Text.clear();
-  FCurrent.Gap.clear();
+  FCurrent.Text.Clear();
+  FCurrent.Gap.Clear();
   FCurrent.Kind = skNone;
   FCurrent.Properties = nullptr;
-  FPos.FReady = 0;
+  FPos.ready_ = 0;
   MergeFirst();
   if (FReader->RulesChanging()) FillWindow();
 }
 
 void TScroller::Advance() {
   // Owed tokens are cut by the options in force when they would have been scanned.
-  if (FPos.FReady < TPosList::Count &&
-      (FWildCards != FReader->WildCardEnabled || FOrWildCard != FReader->OrWildCard ||
-       FAndWildCard != FReader->AndWildCard))
+  if (FPos.ready_ < TPosList::kCount &&
+      (wild_cards_ != FReader->WildCardEnabled || or_wild_card_ != FReader->OrWildCard ||
+       and_wild_card_ != FReader->AndWildCard))
     FillWindow();
   TakeOptions();
   // Entry 0 (always scanned) leaves for FCurrent, which refers to the same characters; its
@@ -100,11 +100,11 @@ void TScroller::Advance() {
 }
 
 void TScroller::MergeFirst() {
-  if (FPos.FReady == 0) {
-    FWork = &Write(0);
-    FWork->Pos = FCurrent.Pos;
+  if (FPos.ready_ == 0) {
+    work_ = &Write(0);
+    work_->Pos = FCurrent.Pos;
     ScanToken();
-    FPos.FReady = 1;
+    FPos.ready_ = 1;
   }
   // Only a token that begins with a digit or a sign can begin a number.
   const TPosition& first = FPos.Entry(0);
@@ -116,84 +116,84 @@ void TScroller::MergeFirst() {
 
 void TScroller::RotateWindow() {
   FPos.RotateEntries();
-  FPos.FReady -= 1;  // entry 0 was read
+  FPos.ready_ -= 1;  // entry 0 was read
 }
 
 void TScroller::DropEntryOne() {
   FPos.DropEntryOne();
-  FPos.FReady -= 1;  // entry 1 was read
+  FPos.ready_ -= 1;  // entry 1 was read
 }
 
-void TScroller::FillWindow(size_t Last) {
+void TScroller::FillWindow(size_t last) {
   if (FReader == nullptr) return;
-  Last = std::min(Last, TPosList::Count - 1);
-  for (size_t& ready = FPos.FReady; ready <= Last; ++ready) {
+  last = std::min(last, TPosList::kCount - 1);
+  for (size_t& ready = FPos.ready_; ready <= last; ++ready) {
     // Each token is scanned on from the last character of the one before it.
     const int32_t after = ready == 0 ? FCurrent.Pos : Write(ready - 1).Pos;
-    FWork = &Write(ready);
-    FWork->Pos = after;
+    work_ = &Write(ready);
+    work_->Pos = after;
     ScanToken();
   }
 }
 
-char TScroller::FoldedHighAt(size_t Index) {
-  if (Index < FRunBegin || Index >= FRunEnd) {
+char TScroller::FoldedHighAt(size_t index) {
+  if (index < run_begin_ || index >= run_end_) {
     auto high = [&](size_t i) { return static_cast<uint8_t>(FText[i]) >= 0x80; };
-    size_t begin = Index;
+    size_t begin = index;
     while (begin > 0 && high(begin - 1)) --begin;
-    size_t end = Index + 1;
+    size_t end = index + 1;
     while (end < FText.size() && high(end)) ++end;
-    FFoldedRun = AnsiLowerCase(FText.substr(begin, end - begin));
-    FRunBegin = begin;
-    FRunEnd = end;
+    folded_run_ = AnsiLowerCase(FText.substr(begin, end - begin));
+    run_begin_ = begin;
+    run_end_ = end;
   }
-  return FFoldedRun[Index - FRunBegin];
+  return folded_run_[index - run_begin_];
 }
 
 void TScroller::ClearWork() {
-  TPosition& work = *FWork;
-  work.Text.clear();
-  work.Gap.clear();
+  TPosition& work = *work_;
+  work.Text.Clear();
+  work.Gap.Clear();
   work.Structure = 0;
   work.Kind = skNone;
   work.Properties = nullptr;
 }
 
 void TScroller::ScanToken() {
-  const TReader::TScanTables& tables = FReader->ScanTables();
-  FFold = !FReader->CaseSensitivity();
-  if (FWildCards) {
+  const TReader::ScanTableSet& tables = FReader->ScanTables();
+  fold_ = !FReader->CaseSensitivity();
+  if (wild_cards_) {
     ClearWork();
-    ScanWildToken(*FWork, FWork->Pos, tables);
+    ScanWildToken(*work_, work_->Pos, tables);
   } else {
-    ScanPlain(*FWork, FWork->Pos, tables);
+    ScanPlain(*work_, work_->Pos, tables);
   }
 }
 
-void TScroller::ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables& Tables) {
+void TScroller::ScanPlain(TPosition& work, int32_t p, const TReader::ScanTableSet& tables) {
   // Skip delimiters; at the end of the text the cleared working entry is an end token at P.
   // The tokens cut here set every field, which is what clearing first and then setting some
   // would leave.
   const char* text = FText.data();
-  const uint8_t* classes = Tables.CharClasses.data();
+  const uint8_t* classes = tables.char_classes.data();
   const int32_t length = FLength;
-  int32_t next = P;  // 0-based index of the character after P
+  int32_t next = p;  // 0-based index of the character after P
   while (next < length && (classes[static_cast<uint8_t>(text[next])] & kDelimiter) != 0) ++next;
   if (next >= length) {
     ClearWork();
     return;
   }
-  Work.Gap.Refer(std::string_view(text + P, static_cast<size_t>(next - P)));
+  work.Gap.Refer(std::string_view(text + p, static_cast<size_t>(next - p)));
   const uint8_t b = static_cast<uint8_t>(text[next]);
   const uint8_t c = classes[b];
   // The common tokens need no walk: the first step would fail at once, or would end on an
   // entry that no longer key goes on from.
   if ((c & kLoneSymbol) != 0) {
-    Work.Pos = next + 1;
-    Work.Text.Refer(std::string_view(text + next, 1));
-    Work.Kind = skSymbol;
-    Work.Structure = Tables.LoneStructure[b];
-    Work.Properties = Tables.LoneProperties[b];
+    work.Pos = next + 1;
+    work.Text.Refer(std::string_view(text + next, 1));
+    work.Kind = skSymbol;
+    work.Structure = tables.lone_structure[b];
+    work.Properties = tables.lone_properties[b];
     return;
   }
   if ((c & kLoneWord) != 0) {
@@ -202,18 +202,18 @@ void TScroller::ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables
       const uint8_t e = classes[static_cast<uint8_t>(text[end])];
       if ((e & (kDelimiter | kSymbol | kFolded)) != 0 &&
           ((e & (kDelimiter | kSymbol)) != 0 ||
-           Tables.SymbolChars[static_cast<uint8_t>(FoldedHighAt(static_cast<size_t>(end)))]))
+           tables.symbol_chars[static_cast<uint8_t>(FoldedHighAt(static_cast<size_t>(end)))]))
         break;
       ++end;
     }
-    Work.Pos = end;
-    Work.Text.Refer(std::string_view(text + next, static_cast<size_t>(end - next)));
-    Work.Kind = skWord;
-    Work.Structure = 0;
-    Work.Properties = nullptr;
+    work.Pos = end;
+    work.Text.Refer(std::string_view(text + next, static_cast<size_t>(end - next)));
+    work.Kind = skWord;
+    work.Structure = 0;
+    work.Properties = nullptr;
     return;
   }
   SymbolToken = (c & kFolded) == 0 ? (c & kSymbol) != 0
-                                    : Tables.SymbolChars[static_cast<uint8_t>(FoldedHighAt(next))];
-  ScanWalk(Work, P, next + 1, Tables);
+                                   : tables.symbol_chars[static_cast<uint8_t>(FoldedHighAt(next))];
+  ScanWalk(work, p, next + 1, tables);
 }

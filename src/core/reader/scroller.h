@@ -13,8 +13,8 @@
 // them (StartPos when there was none).
 //
 // A scroller keeps the text it scans: Start takes its own copy (or the caller's string, moved
-// in). Only Start with a TBorrowedText reads the caller's text in place. The window's tokens
-// and FCurrent refer to that text; a copy of a token holds its own characters (TTokenText), so
+// in). Only Start with a BorrowedText reads the caller's text in place. The window's tokens
+// and FCurrent refer to that text; a copy of a token holds its own characters (TokenText), so
 // a token copied out of the window stays as it was, whatever happens to the text or the
 // scroller afterwards.
 #ifndef CORVANE_READER_SCROLLER_H_
@@ -36,14 +36,14 @@
 
 class TScroller;
 
-// One token. A copy holds its own characters (see TTokenText).
+// One token. A copy holds its own characters (see TokenText).
 struct TPosition {
-  int32_t Pos = 0;            // 1-based index of the token's last character
-  int32_t Structure = 0;      // Structure of the matched entry; 0 for words, numbers, end tokens
-  TTokenText Text;            // the token's characters as written; empty for an end token
-  TTokenText Gap;             // delimiters between the previous token and this one
+  int32_t Pos = 0;        // 1-based index of the token's last character
+  int32_t Structure = 0;  // Structure of the matched entry; 0 for words, numbers, end tokens
+  TokenText Text;         // the token's characters as written; empty for an end token
+  TokenText Gap;          // delimiters between the previous token and this one
   TSymbolKind Kind = skNone;
-  void* Properties = nullptr; // caller data of the matched entry
+  void* Properties = nullptr;  // caller data of the matched entry
 };
 
 // The window of six tokens: 0 the current token, 1 to 4 the next four, 5 the working entry (the
@@ -54,17 +54,17 @@ struct TPosition {
 // instead of copying them, so keep a copy of an entry, not a reference, across a move.
 class TPosList {
  public:
-  static constexpr size_t Count = 6;
+  static constexpr size_t kCount = 6;
 
   // A copy is a complete window of its own (the source is filled first).
-  TPosList(const TPosList& Other);
+  TPosList(const TPosList& other);
   TPosList& operator=(const TPosList&) = delete;
 
-  const TPosition& operator[](size_t I) const {
-    Need(I);
-    return FItems[Item(I)];
+  const TPosition& operator[](size_t i) const {
+    Need(i);
+    return items_[Item(i)];
   }
-  static constexpr size_t size() { return Count; }
+  static constexpr size_t size() { return kCount; }
 
  private:
   friend class TScroller;
@@ -74,22 +74,22 @@ class TPosList {
   static constexpr uint32_t kInOrder = 0x543210;  // entry I is item I
 
   // Entries 0 to I hold their tokens afterwards.
-  inline void Need(size_t I) const;
+  inline void Need(size_t i) const;
   // The item behind entry I: four bits per entry in FItemOf.
-  size_t Item(size_t I) const { return (FItemOf >> (4 * I)) & 0xF; }
+  size_t Item(size_t i) const { return (item_of_ >> (4 * i)) & 0xF; }
   // Entry I without filling anything.
-  TPosition& Entry(size_t I) { return FItems[Item(I)]; }
+  TPosition& Entry(size_t i) { return items_[Item(i)]; }
   // Entry 0 goes last, the others move down by one.
-  void RotateEntries() { FItemOf = (FItemOf >> 4) | ((FItemOf & 0xF) << 20); }
+  void RotateEntries() { item_of_ = (item_of_ >> 4) | ((item_of_ & 0xF) << 20); }
   // Entry 1 goes last, the ones after it move down by one.
   void DropEntryOne() {
-    FItemOf = (FItemOf & 0xF) | ((FItemOf >> 8) << 4) | (((FItemOf >> 4) & 0xF) << 20);
+    item_of_ = (item_of_ & 0xF) | ((item_of_ >> 8) << 4) | (((item_of_ >> 4) & 0xF) << 20);
   }
 
-  std::array<TPosition, Count> FItems;
-  uint32_t FItemOf = kInOrder;
-  size_t FReady = Count;         // entries 0 .. FReady - 1 hold their tokens
-  TScroller* FOwner = nullptr;   // scans the missing entries; none for a complete window
+  std::array<TPosition, kCount> items_;
+  uint32_t item_of_ = kInOrder;
+  size_t ready_ = kCount;       // entries 0 .. FReady - 1 hold their tokens
+  TScroller* owner_ = nullptr;  // scans the missing entries; none for a complete window
 };
 
 // A saved scan state of the wildcard matcher. Pos 0 (ScanPos is never 0) means no saved state.
@@ -111,7 +111,7 @@ class TScroller : public TObject {
 
   // Scans for AReader, which is not owned and must outlive the scroller. MaxTextLength lowers
   // the longest text Start takes (kMaxTextLength at most).
-  explicit TScroller(TReader* AReader, size_t MaxTextLength = kMaxTextLength);
+  explicit TScroller(TReader* a_reader, size_t max_text_length = kMaxTextLength);
   ~TScroller() override;
   TScroller(const TScroller&) = delete;
   TScroller& operator=(const TScroller&) = delete;
@@ -123,14 +123,14 @@ class TScroller : public TObject {
   // they stood at this Start or at the Advance that brought the token in. A negative StartPos
   // counts as 0. Throws std::length_error, changing nothing, for a text longer than the
   // scroller's maximum length. A copied text reuses the scroller's buffer for the last one.
-  void Start(const std::string& Text, int32_t StartPos);
-  void Start(std::string&& Text, int32_t StartPos);
+  void Start(const std::string& text, int32_t start_pos);
+  void Start(std::string&& text, int32_t start_pos);
   // The same without a copy: the scroller reads Text in place. The caller keeps Text alive and
   // unchanged until the next Start or the scroller's destruction (the window is filled from it
   // as it is read, and when the reader's rules change); Text must not be the Text or Gap of one
   // of this scroller's own tokens. A copy of a token holds its own characters, so it outlives
   // Text.
-  void Start(TBorrowedText Text, int32_t StartPos);
+  void Start(BorrowedText text, int32_t start_pos);
 
   // Moves the window on by one token (entry 0 into FCurrent), scans one more token into the
   // working entry, then merges a number that begins at entry 0. At the end of the text every
@@ -146,13 +146,13 @@ class TScroller : public TObject {
 
   // --- The window ----------------------------------------------------------------------------
   // Start's common part, on a text already checked against the maximum length.
-  void Begin(std::string_view Text, int32_t StartPos);
-  void CheckLength(size_t Length) const;
+  void Begin(std::string_view text, int32_t start_pos);
+  void CheckLength(size_t length) const;
   // Entry I for the scroller's own writing; entry 0 and any entry read before hold their
   // tokens.
-  TPosition& Write(size_t I) { return FPos.Entry(I); }
+  TPosition& Write(size_t i) { return FPos.Entry(i); }
   // Scans the entries that the window still owes, up to entry Last.
-  void FillWindow(size_t Last = TPosList::Count - 1);
+  void FillWindow(size_t last = TPosList::kCount - 1);
   // The reader is going away: scan nothing more over it.
   void DetachReader() { FReader = nullptr; }
   // The reader's public options that a scan reads, as they stand now.
@@ -175,23 +175,23 @@ class TScroller : public TObject {
   void ClearWork();
   // Wildcards off: skips the gap, cuts the tokens that need no walk at once, and leaves the
   // others to ScanWalk.
-  void ScanPlain(TPosition& Work, int32_t P, const TReader::TScanTables& Tables);
+  void ScanPlain(TPosition& work, int32_t p, const TReader::ScanTableSet& tables);
   // Wildcards off: the token from its first character First on, walking the dictionary; a
   // symbol token when SymbolToken.
-  void ScanWalk(TPosition& Work, int32_t P, int32_t First, const TReader::TScanTables& Tables);
+  void ScanWalk(TPosition& work, int32_t p, int32_t first, const TReader::ScanTableSet& tables);
   template <bool kSymbolToken>
-  void ScanRun(TPosition& Work, int32_t P, int32_t First, const TReader::TScanTables& Tables);
+  void ScanRun(TPosition& work, int32_t p, int32_t first, const TReader::ScanTableSet& tables);
   // Wildcards on: the scan through the members below (the wildcard matcher's state).
-  void ScanWildToken(TPosition& Work, int32_t P, const TReader::TScanTables& Tables);
+  void ScanWildToken(TPosition& work, int32_t p, const TReader::ScanTableSet& tables);
   void ScanWild();
   void EmitWord();
-  void TakeMatch(bool& Flag);
+  void TakeMatch(bool& flag);
   // Sets the working entry to a match of the entry on which the last tracer step ended.
-  void TakeEntry(int32_t Last, std::string_view Text);
+  void TakeEntry(int32_t last, std::string_view text);
 
   // --- Wildcard matching ----------------------------------------------------------------------
-  void SaveState(TPos& State) const;
-  void RestoreState(const TPos& State);
+  void SaveState(TPos& state) const;
+  void RestoreState(const TPos& state);
   // The search from the current scan state with these masks ("0"/"1" per depth, of equal
   // length): true when it matched. The searches nested in it, barred from one more wildcard
   // each, run as levels of FFrames rather than as recursive calls, so the call stack's depth
@@ -208,16 +208,16 @@ class TScroller : public TObject {
   // bars one wildcard at one depth (none for the first level); its masks are "1" wherever it
   // or a level below it bars, which FStarBars and FOneBars count per depth.
   struct TWildFrame {
-    TPos Backtrack;
-    TPos BeforeStep;
-    TPos AfterStep;
-    int32_t MaskLength = 0;
-    int32_t BarAt = -1;    // 0-based depth, -1 for none
-    bool BarStar = false;  // the bar is OrWildCard's, else AndWildCard's
-    bool Found = false;
-    TResume Resume = kEnterLevel;
+    TPos backtrack;
+    TPos before_step;
+    TPos after_step;
+    int32_t mask_length = 0;
+    int32_t bar_at = -1;    // 0-based depth, -1 for none
+    bool bar_star = false;  // the bar is OrWildCard's, else AndWildCard's
+    bool found = false;
+    TResume resume = kEnterLevel;
   };
-  void PushLevel(const TPos& Backtrack, int32_t MaskLength, int32_t BarAt, bool BarStar);
+  void PushLevel(const TPos& Backtrack, int32_t mask_length, int32_t bar_at, bool bar_star);
   void GrowLevels(const TPos& Backtrack);
   void PopLevel();
 
@@ -226,30 +226,30 @@ class TScroller : public TObject {
   void ShiftMerge();
 
   // --- Characters (1-based) -------------------------------------------------------------------
-  uint8_t ByteAt(int32_t I) const {
-    return static_cast<uint8_t>(FText[static_cast<size_t>(I) - 1]);
+  uint8_t ByteAt(int32_t i) const {
+    return static_cast<uint8_t>(FText[static_cast<size_t>(i) - 1]);
   }
-  bool IsDelimiterAt(int32_t I) const { return (FClasses[ByteAt(I)] & kDelimiter) != 0; }
+  bool IsDelimiterAt(int32_t i) const { return (classes_[ByteAt(i)] & kDelimiter) != 0; }
   // Symbol character: the one-character key of the (folded) character is an skSymbol entry.
-  bool IsSymbolAt(int32_t I) {
-    const uint8_t classes = FClasses[ByteAt(I)];
+  bool IsSymbolAt(int32_t i) {
+    const uint8_t classes = classes_[ByteAt(i)];
     if ((classes & kFolded) == 0) return (classes & kSymbol) != 0;
-    return (*FSymbolChars)[static_cast<uint8_t>(FoldedHighAt(static_cast<size_t>(I) - 1))];
+    return (*symbol_chars_)[static_cast<uint8_t>(FoldedHighAt(static_cast<size_t>(i) - 1))];
   }
   // The character as the dictionary sees it: folded unless the reader's CaseSensitivity. The
   // text counts as folded whole (AnsiLowerCase); ASCII folds by itself, and a byte above 127
   // is read from its maximal run of such bytes, which holds its UTF-8 sequence whole and is
   // folded when first needed. So a scan folds only what it reads.
-  char KeyCharAt(int32_t I) {
-    const uint8_t b = ByteAt(I);
-    if (!FFold) return static_cast<char>(b);
+  char KeyCharAt(int32_t i) {
+    const uint8_t b = ByteAt(i);
+    if (!fold_) return static_cast<char>(b);
     if (b < 0x80) return static_cast<char>(static_cast<unsigned>(b - 'A') < 26u ? b + 32 : b);
-    return FoldedHighAt(static_cast<size_t>(I) - 1);
+    return FoldedHighAt(static_cast<size_t>(i) - 1);
   }
-  char FoldedHighAt(size_t Index);
+  char FoldedHighAt(size_t index);
   bool TracerStep(char C);
   void AppendScanChar() { ScanText = std::string_view(ScanText.data(), ScanText.size() + 1); }
-  std::string_view TokenText(int32_t Last) const;
+  std::string_view TokenText(int32_t last) const;
 
   // The reader's class bits.
   static constexpr uint8_t kDelimiter = TReader::kDelimiterClass;
@@ -263,37 +263,37 @@ class TScroller : public TObject {
   // The text being scanned: a view of FOwnText, or of the text a borrowing Start was given.
   std::string_view FText;
   int32_t FLength = 0;
-  std::string FOwnText;
-  size_t FMaxLength;
-  TPosition* FWork = nullptr;  // the working entry
+  std::string own_text_;
+  size_t max_length_;
+  TPosition* work_ = nullptr;  // the working entry
 
   // The reader's options as of the last Start or Advance.
-  bool FWildCards = false;
-  char FOrWildCard = 0;
-  char FAndWildCard = 0;
+  bool wild_cards_ = false;
+  char or_wild_card_ = 0;
+  char and_wild_card_ = 0;
 
   // The run of bytes above 127 folded last: FText's bytes [FRunBegin, FRunEnd), lower-cased.
-  std::string FFoldedRun;
-  size_t FRunBegin = 0;
-  size_t FRunEnd = 0;
+  std::string folded_run_;
+  size_t run_begin_ = 0;
+  size_t run_end_ = 0;
   // The reader's case setting, fetched for each token, and its tables, for each token that the
   // wildcard matcher scans.
-  bool FFold = false;
-  const uint8_t* FClasses = nullptr;
-  const std::array<bool, 256>* FSymbolChars = nullptr;
+  bool fold_ = false;
+  const uint8_t* classes_ = nullptr;
+  const std::array<bool, 256>* symbol_chars_ = nullptr;
 
   // The working entry while the wildcard matcher scans a token (its Text a view into FText);
   // stored into the entry being filled when the scan ends.
-  int32_t WorkPos = 0;
-  std::string_view WorkText;
-  TSymbolKind WorkKind = skNone;
-  int32_t WorkStructure = 0;
-  void* WorkProperties = nullptr;
+  int32_t work_pos_ = 0;
+  std::string_view work_text_;
+  TSymbolKind work_kind_ = skNone;
+  int32_t work_structure_ = 0;
+  void* work_properties_ = nullptr;
 
   // Scan state of one token. Walking is the plain scan's (wildcards off); the others are the
   // wildcard matcher's.
-  bool Walking = false;
-  int32_t TokenStart = 0;
+  bool walking_ = false;
+  int32_t token_start_ = 0;
   int32_t ScanPos = 0;
   std::string_view ScanText;
   bool SymbolToken = false;
@@ -304,14 +304,14 @@ class TScroller : public TObject {
   int32_t MatchPos = 0;
   int32_t PatIdx = 0;
   bool StarStepped = false;
-  std::vector<TWildFrame> FFrames;  // levels 0 .. FLevels - 1 are the search's
-  size_t FLevels = 0;
-  std::vector<int32_t> FStarBars;
-  std::vector<int32_t> FOneBars;
+  std::vector<TWildFrame> frames_;  // levels 0 .. FLevels - 1 are the search's
+  size_t levels_ = 0;
+  std::vector<int32_t> star_bars_;
+  std::vector<int32_t> one_bars_;
 };
 
-inline void TPosList::Need(size_t I) const {
-  if (I >= FReady) FOwner->FillWindow(I);
+inline void TPosList::Need(size_t i) const {
+  if (i >= ready_) owner_->FillWindow(i);
 }
 
 #endif  // CORVANE_READER_SCROLLER_H_

@@ -4,44 +4,44 @@
 #include <cstring>
 #include <ostream>
 
-void TTokenText::assign(std::string_view Text) {
-  const size_t n = Text.size();
-  if (FCapacity != 0 && n <= FCapacity) {
-    std::memmove(const_cast<char*>(FData), Text.data(), n);
-  } else if (FCapacity == 0 && n <= kInline) {
-    std::memmove(FInline, Text.data(), n);
-    FData = FInline;
+void TokenText::Assign(std::string_view text) {
+  const size_t n = text.size();
+  if (capacity_ != 0 && n <= capacity_) {
+    std::memmove(const_cast<char*>(data_), text.data(), n);
+  } else if (capacity_ == 0 && n <= kInline) {
+    std::memmove(inline_, text.data(), n);
+    data_ = inline_;
   } else {
-    const size_t capacity = std::max(n, 2 * FCapacity);
+    const size_t capacity = std::max(n, 2 * capacity_);
     char* heap = new char[capacity];
-    std::memcpy(heap, Text.data(), n);  // before the old buffer, which Text may view, goes
+    std::memcpy(heap, text.data(), n);  // before the old buffer, which Text may view, goes
     Release();
-    FData = heap;
-    FCapacity = capacity;
+    data_ = heap;
+    capacity_ = capacity;
   }
-  FSize = n;
+  size_ = n;
 }
 
-void TTokenText::Release() noexcept {
-  if (FCapacity != 0) delete[] const_cast<char*>(FData);
-  FData = FInline;
-  FCapacity = 0;
-  FSize = 0;
+void TokenText::Release() noexcept {
+  if (capacity_ != 0) delete[] const_cast<char*>(data_);
+  data_ = inline_;
+  capacity_ = 0;
+  size_ = 0;
 }
 
-void TTokenText::TakeFrom(TTokenText& Other) {
-  if (Other.FCapacity != 0) {
-    FData = Other.FData;
-    FSize = Other.FSize;
-    FCapacity = Other.FCapacity;
-    Other.FData = Other.FInline;
-    Other.FCapacity = 0;
+void TokenText::TakeFrom(TokenText& other) {
+  if (other.capacity_ != 0) {
+    data_ = other.data_;
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    other.data_ = other.inline_;
+    other.capacity_ = 0;
   } else {
-    assign(Other.view());
+    Assign(other.view());
   }
-  Other.FSize = 0;
+  other.size_ = 0;
 }
 
-std::ostream& operator<<(std::ostream& Out, const TTokenText& Text) {
-  return Out.write(Text.data(), static_cast<std::streamsize>(Text.size()));
+std::ostream& operator<<(std::ostream& out, const TokenText& text) {
+  return out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }

@@ -1,4 +1,4 @@
-// TTokenText: the characters of a token.
+// TokenText: the characters of a token.
 //
 // A copy always holds its own characters (texts of up to kInline bytes inside the object,
 // longer ones on the heap), so a token copied out of a scanner's window stays as it was,
@@ -19,55 +19,53 @@
 
 class TScroller;
 
-class TTokenText {
+class TokenText {
  public:
   static constexpr size_t kInline = 16;
 
-  TTokenText() noexcept : FData(FInline) {}
-  explicit TTokenText(std::string_view Text) : FData(FInline) { assign(Text); }
-  TTokenText(const TTokenText& Other) : FData(FInline) { assign(Other.view()); }
+  TokenText() noexcept : data_(inline_) {}
+  explicit TokenText(std::string_view text) : data_(inline_) { Assign(text); }
+  TokenText(const TokenText& other) : data_(inline_) { Assign(other.view()); }
   // Takes Other's heap buffer; anything else is copied. Other is left empty.
-  TTokenText(TTokenText&& Other) : FData(FInline) { TakeFrom(Other); }
-  TTokenText& operator=(const TTokenText& Other) {
-    if (this != &Other) assign(Other.view());
+  TokenText(TokenText&& other) noexcept : data_(inline_) { TakeFrom(other); }
+  TokenText& operator=(const TokenText& other) {
+    if (this != &other) Assign(other.view());
     return *this;
   }
-  TTokenText& operator=(TTokenText&& Other) {
-    if (this != &Other) {
+  TokenText& operator=(TokenText&& other) noexcept {
+    if (this != &other) {
       Release();
-      TakeFrom(Other);
+      TakeFrom(other);
     }
     return *this;
   }
-  ~TTokenText() { Release(); }
+  ~TokenText() { Release(); }
 
-  const char* data() const noexcept { return FData; }
-  size_t size() const noexcept { return FSize; }
-  size_t length() const noexcept { return FSize; }
-  bool empty() const noexcept { return FSize == 0; }
-  char operator[](size_t I) const { return FData[I]; }
-  const char* begin() const noexcept { return FData; }
-  const char* end() const noexcept { return FData + FSize; }
+  const char* data() const noexcept { return data_; }
+  size_t size() const noexcept { return size_; }
+  size_t length() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  char operator[](size_t i) const { return data_[i]; }
+  const char* begin() const noexcept { return data_; }
+  const char* end() const noexcept { return data_ + size_; }
 
-  std::string_view view() const noexcept { return std::string_view(FData, FSize); }
+  std::string_view view() const noexcept { return std::string_view(data_, size_); }
   std::string str() const { return std::string(view()); }
   operator std::string_view() const noexcept { return view(); }
   operator std::string() const { return str(); }
 
   // Holds a copy of Text (which may be a view of these very characters).
-  void assign(std::string_view Text);
-  void clear() noexcept { FSize = 0; }
+  void Assign(std::string_view text);
+  void Clear() noexcept { size_ = 0; }
 
-  friend bool operator==(const TTokenText& A, const TTokenText& B) noexcept {
-    return A.view() == B.view();
+  friend bool operator==(const TokenText& a, const TokenText& b) noexcept {
+    return a.view() == b.view();
   }
-  friend bool operator==(const TTokenText& A, std::string_view B) noexcept {
-    return A.view() == B;
-  }
-  friend std::string operator+(const TTokenText& A, const TTokenText& B) {
+  friend bool operator==(const TokenText& a, std::string_view b) noexcept { return a.view() == b; }
+  friend std::string operator+(const TokenText& a, const TokenText& b) {
     std::string s;
-    s.reserve(A.size() + B.size());
-    s.append(A.view()).append(B.view());
+    s.reserve(a.size() + b.size());
+    s.append(a.view()).append(b.view());
     return s;
   }
 
@@ -75,21 +73,21 @@ class TTokenText {
   friend class TScroller;
 
   // Refers to Text, which the scanner keeps alive for as long as this token is its own.
-  void Refer(std::string_view Text) noexcept {
-    if (FCapacity != 0) Release();
-    FData = Text.data();
-    FSize = Text.size();
+  void Refer(std::string_view text) noexcept {
+    if (capacity_ != 0) Release();
+    data_ = text.data();
+    size_ = text.size();
   }
   void Release() noexcept;
-  void TakeFrom(TTokenText& Other);
+  void TakeFrom(TokenText& other);
 
-  const char* FData;     // FInline, a heap buffer of FCapacity bytes, or the scanned text
-  size_t FSize = 0;
-  size_t FCapacity = 0;  // of the heap buffer that FData owns; 0 when it owns none
-  char FInline[kInline]{};
+  const char* data_;  // FInline, a heap buffer of FCapacity bytes, or the scanned text
+  size_t size_ = 0;
+  size_t capacity_ = 0;  // of the heap buffer that FData owns; 0 when it owns none
+  char inline_[kInline]{};
 };
 
 // Writes the characters.
-std::ostream& operator<<(std::ostream& Out, const TTokenText& Text);
+std::ostream& operator<<(std::ostream& out, const TokenText& text);
 
 #endif  // CORVANE_READER_TOKEN_TEXT_H_

@@ -14,34 +14,34 @@
 #include "scan_steps.h"
 #include "scroller.h"
 
-void TScroller::SaveState(TPos& State) const {
-  FTracer->GetPosition(State.TracerPos);
-  State.Used = Used;
-  State.SymProps = SymProps;
-  State.Pos = ScanPos;
-  State.Structure = Structure;
-  State.PatIdx = PatIdx;
-  State.Text = ScanText;
+void TScroller::SaveState(TPos& state) const {
+  FTracer->GetPosition(state.TracerPos);
+  state.Used = Used;
+  state.SymProps = SymProps;
+  state.Pos = ScanPos;
+  state.Structure = Structure;
+  state.PatIdx = PatIdx;
+  state.Text = ScanText;
 }
 
-void TScroller::RestoreState(const TPos& State) {
-  FTracer->SetPosition(State.TracerPos);
-  Used = State.Used;
-  SymProps = State.SymProps;
-  ScanPos = State.Pos;
-  Structure = State.Structure;
-  PatIdx = State.PatIdx;
-  ScanText = State.Text;
+void TScroller::RestoreState(const TPos& state) {
+  FTracer->SetPosition(state.TracerPos);
+  Used = state.Used;
+  SymProps = state.SymProps;
+  ScanPos = state.Pos;
+  Structure = state.Structure;
+  PatIdx = state.PatIdx;
+  ScanText = state.Text;
 }
 
 inline void TScroller::NextPatIdx() {
   ++PatIdx;
-  int32_t& length = FFrames[FLevels - 1].MaskLength;
+  int32_t& length = frames_[levels_ - 1].mask_length;
   if (PatIdx > length) {
     length = PatIdx;  // both masks grow by a "0"
-    if (FStarBars.size() < static_cast<size_t>(length)) {
-      FStarBars.resize(static_cast<size_t>(length) * 2);
-      FOneBars.resize(static_cast<size_t>(length) * 2);
+    if (star_bars_.size() < static_cast<size_t>(length)) {
+      star_bars_.resize(static_cast<size_t>(length) * 2);
+      one_bars_.resize(static_cast<size_t>(length) * 2);
     }
   }
 }
@@ -49,60 +49,60 @@ inline void TScroller::NextPatIdx() {
 void TScroller::GrowLevels(const TPos& Backtrack) {
   // Backtrack may be a level's own, which growing the stack moves.
   const TPos backtrack = Backtrack;
-  FFrames.emplace_back();
-  FFrames.back().Backtrack = backtrack;
+  frames_.emplace_back();
+  frames_.back().backtrack = backtrack;
 }
 
-inline void TScroller::PushLevel(const TPos& Backtrack, int32_t MaskLength, int32_t BarAt,
-                                 bool BarStar) {
+inline void TScroller::PushLevel(const TPos& Backtrack, int32_t mask_length, int32_t bar_at,
+                                 bool bar_star) {
   // Levels are kept for the next search; BeforeStep and AfterStep are saved before any use.
-  if (FLevels == FFrames.size())
+  if (levels_ == frames_.size())
     GrowLevels(Backtrack);
   else
-    FFrames[FLevels].Backtrack = Backtrack;
-  TWildFrame& f = FFrames[FLevels];
-  f.MaskLength = MaskLength;
-  f.BarAt = BarAt;
-  f.BarStar = BarStar;
-  if (BarAt >= 0) ++(BarStar ? FStarBars : FOneBars)[static_cast<size_t>(BarAt)];
-  ++FLevels;
+    frames_[levels_].backtrack = Backtrack;
+  TWildFrame& f = frames_[levels_];
+  f.mask_length = mask_length;
+  f.bar_at = bar_at;
+  f.bar_star = bar_star;
+  if (bar_at >= 0) ++(bar_star ? star_bars_ : one_bars_)[static_cast<size_t>(bar_at)];
+  ++levels_;
 }
 
 inline void TScroller::PopLevel() {
-  const TWildFrame& f = FFrames[FLevels - 1];
-  if (f.BarAt >= 0) --(f.BarStar ? FStarBars : FOneBars)[static_cast<size_t>(f.BarAt)];
-  --FLevels;
+  const TWildFrame& f = frames_[levels_ - 1];
+  if (f.bar_at >= 0) --(f.bar_star ? star_bars_ : one_bars_)[static_cast<size_t>(f.bar_at)];
+  --levels_;
 }
 
-void TScroller::ScanWildToken(TPosition& Work, int32_t P, const TReader::TScanTables& Tables) {
-  FClasses = Tables.CharClasses.data();
-  FSymbolChars = &Tables.SymbolChars;
+void TScroller::ScanWildToken(TPosition& work, int32_t p, const TReader::ScanTableSet& tables) {
+  classes_ = tables.char_classes.data();
+  symbol_chars_ = &tables.symbol_chars;
 
   // Skip delimiters; at the end of the text the token is an end token at P.
-  int32_t next = P;  // 0-based index of the character after P
+  int32_t next = p;  // 0-based index of the character after P
   while (next < FLength && IsDelimiterAt(next + 1)) ++next;
   if (next >= FLength) return;  // the cleared working entry: an end token at P
-  Work.Gap.Refer(FText.substr(static_cast<size_t>(P), static_cast<size_t>(next - P)));
+  work.Gap.Refer(FText.substr(static_cast<size_t>(p), static_cast<size_t>(next - p)));
 
   // The working entry, cleared but for its Pos.
-  WorkPos = P;
-  WorkText = std::string_view();
-  WorkKind = skNone;
-  WorkStructure = 0;
-  WorkProperties = nullptr;
+  work_pos_ = p;
+  work_text_ = std::string_view();
+  work_kind_ = skNone;
+  work_structure_ = 0;
+  work_properties_ = nullptr;
   ScanPos = next + 1;
-  TokenStart = ScanPos;
+  token_start_ = ScanPos;
   SymbolToken = IsSymbolAt(ScanPos);
   Used = false;
   MatchLen = 0;
   FTracer->Reset(std::string_view());
   ScanWild();
 
-  Work.Pos = WorkPos;
-  Work.Text.Refer(WorkText);
-  Work.Kind = WorkKind;
-  Work.Structure = WorkStructure;
-  Work.Properties = WorkProperties;
+  work.Pos = work_pos_;
+  work.Text.Refer(work_text_);
+  work.Kind = work_kind_;
+  work.Structure = work_structure_;
+  work.Properties = work_properties_;
 }
 
 void TScroller::ScanWild() {
@@ -122,23 +122,23 @@ void TScroller::ScanWild() {
 
 bool TScroller::MatchWild(TPos Backtrack, std::string OrMask, std::string AndMask) {
   // A search cut off by an exception leaves levels behind: start from clean bars.
-  if (FLevels != 0) {
-    FLevels = 0;
-    std::fill(FStarBars.begin(), FStarBars.end(), 0);
-    std::fill(FOneBars.begin(), FOneBars.end(), 0);
+  if (levels_ != 0) {
+    levels_ = 0;
+    std::fill(star_bars_.begin(), star_bars_.end(), 0);
+    std::fill(one_bars_.begin(), one_bars_.end(), 0);
   }
   const size_t length = std::max<size_t>(std::max(OrMask.size(), AndMask.size()), 1);
-  if (FStarBars.size() < length) {
-    FStarBars.resize(length);
-    FOneBars.resize(length);
+  if (star_bars_.size() < length) {
+    star_bars_.resize(length);
+    one_bars_.resize(length);
   }
   // The caller's "1"s count as bars of one more level under the search's first one.
-  for (size_t i = 0; i < OrMask.size(); ++i) FStarBars[i] += OrMask[i] == '1';
-  for (size_t i = 0; i < AndMask.size(); ++i) FOneBars[i] += AndMask[i] == '1';
+  for (size_t i = 0; i < OrMask.size(); ++i) star_bars_[i] += OrMask[i] == '1';
+  for (size_t i = 0; i < AndMask.size(); ++i) one_bars_[i] += AndMask[i] == '1';
   PushLevel(Backtrack, static_cast<int32_t>(length), -1, false);
   const bool found = SearchLevels();
-  for (size_t i = 0; i < OrMask.size(); ++i) FStarBars[i] -= OrMask[i] == '1';
-  for (size_t i = 0; i < AndMask.size(); ++i) FOneBars[i] -= AndMask[i] == '1';
+  for (size_t i = 0; i < OrMask.size(); ++i) star_bars_[i] -= OrMask[i] == '1';
+  for (size_t i = 0; i < AndMask.size(); ++i) one_bars_[i] -= AndMask[i] == '1';
   return found;
 }
 
@@ -148,45 +148,45 @@ bool TScroller::MatchWild(TPos Backtrack, std::string OrMask, std::string AndMas
 // below goes on where it made the call (Resume). The masks are the bar counts of the levels on
 // the stack: the level on top sees a "1" wherever some level under it, or itself, bars.
 bool TScroller::SearchLevels() {
-  const char star = FOrWildCard;
-  const char one = FAndWildCard;
+  const char star = or_wild_card_;
+  const char one = and_wild_card_;
   bool returned = false;  // the result of the level that left last
-  auto level = [this]() -> TWildFrame& { return FFrames[FLevels - 1]; };
-  auto barred = [](const std::vector<int32_t>& Bars, int32_t Depth) {
-    return Bars[static_cast<size_t>(Depth) - 1] != 0;
+  auto level = [this]() -> TWildFrame& { return frames_[levels_ - 1]; };
+  auto barred = [](const std::vector<int32_t>& bars, int32_t depth) {
+    return bars[static_cast<size_t>(depth) - 1] != 0;
   };
 
 enter:
-  level().Found = false;
+  level().found = false;
 next:
   // The star at this depth: first everything else, then the star itself.
-  if (barred(FStarBars, PatIdx)) goto afterStars;
-  SaveState(level().BeforeStep);
+  if (barred(star_bars_, PatIdx)) goto afterStars;
+  SaveState(level().before_step);
 tryStar:
   if (TracerStep(star)) {
     TWildFrame& f = level();
-    SaveState(f.AfterStep);
-    RestoreState(f.BeforeStep);
-    f.Resume = kStarReturned;
-    PushLevel(f.Backtrack, f.MaskLength, PatIdx - 1, true);
+    SaveState(f.after_step);
+    RestoreState(f.before_step);
+    f.resume = kStarReturned;
+    PushLevel(f.backtrack, f.mask_length, PatIdx - 1, true);
     goto enter;
   }
 afterStars:
   if (ScanPos > FLength || IsDelimiterAt(ScanPos) || IsSymbolAt(ScanPos) != SymbolToken) {
-    returned = level().Found;
+    returned = level().found;
     goto leave;
   }
   // The one-character wildcard at this depth; at the deepest recorded depth the character
   // itself is searched first.
-  if (!barred(FOneBars, PatIdx)) {
-    SaveState(level().BeforeStep);
+  if (!barred(one_bars_, PatIdx)) {
+    SaveState(level().before_step);
     if (TracerStep(one)) {
       TWildFrame& f = level();
-      if (PatIdx == f.MaskLength) {
-        SaveState(f.AfterStep);
-        RestoreState(f.BeforeStep);
-        f.Resume = kOneReturned;
-        PushLevel(f.Backtrack, f.MaskLength, PatIdx - 1, false);
+      if (PatIdx == f.mask_length) {
+        SaveState(f.after_step);
+        RestoreState(f.before_step);
+        f.resume = kOneReturned;
+        PushLevel(f.backtrack, f.mask_length, PatIdx - 1, false);
         goto enter;
       }
       goto oneStepped;
@@ -195,7 +195,7 @@ afterStars:
   // The character itself.
   if (TracerStep(KeyCharAt(ScanPos))) {
     NextPatIdx();
-  } else if (TPos& backtrack = level().Backtrack; StarStepped && backtrack.Pos != 0) {
+  } else if (TPos& backtrack = level().backtrack; StarStepped && backtrack.Pos != 0) {
     // Back to just after the last star on this path, which now absorbs one more character.
     RestoreState(backtrack);
     if (ScanPos < FLength) {
@@ -206,50 +206,50 @@ afterStars:
     // No star on this path to return to. StarStepped may be set by a branch that has
     // returned, while this path (and the Backtrack it inherited) holds no star step of its
     // own: that failure counts as one without any star.
-    if (!SymbolToken) level().Found = false;
-    returned = level().Found;
+    if (!SymbolToken) level().found = false;
+    returned = level().found;
     goto leave;
   }
   goto consumed;
 
 oneReturned:
   if (returned) {
-    level().Found = true;
+    level().found = true;
     if (!SymbolToken) goto leave;  // returned stays true
   }
-  RestoreState(level().AfterStep);
+  RestoreState(level().after_step);
 oneStepped:
   NextPatIdx();
 consumed:
   // A character has been consumed at ScanPos.
-  TakeMatch(level().Found);
+  TakeMatch(level().found);
   ++ScanPos;
   if (ScanPos <= FLength && !IsDelimiterAt(ScanPos)) AppendScanChar();
   goto next;
 
 starReturned:
   if (returned) {
-    level().Found = true;
+    level().found = true;
     if (!SymbolToken) goto leave;  // returned stays true
   }
-  RestoreState(level().AfterStep);
+  RestoreState(level().after_step);
   // The star ends an entry and matches no text.
   if (Used && (SymProps->Kind == skSymbol) == SymbolToken && MatchPos < ScanPos - 1) {
     const std::string_view t = TokenText(ScanPos - 1);
     if (!SymbolToken || static_cast<int32_t>(t.size()) > MatchLen) {
       TakeEntry(ScanPos - 1, t);
-      level().Found = true;
+      level().found = true;
     }
   }
   StarStepped = true;
   NextPatIdx();
-  SaveState(level().Backtrack);
-  SaveState(level().BeforeStep);
+  SaveState(level().backtrack);
+  SaveState(level().before_step);
   goto tryStar;
 
 leave:
   PopLevel();
-  if (FLevels == 0) return returned;
-  if (level().Resume == kStarReturned) goto starReturned;
+  if (levels_ == 0) return returned;
+  if (level().resume == kStarReturned) goto starReturned;
   goto oneReturned;
 }

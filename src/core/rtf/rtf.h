@@ -19,7 +19,7 @@
 //   Readers, RtfToText included, show such a byte as its Windows-1252 character, which is what a
 //   byte of a single-byte project most likely meant; it does not come back as the same byte.
 // RtfToText(TextToRtf(t)) == t for well-formed UTF-8 t with LF line breaks.
-std::string TextToRtf(std::string_view Text);
+std::string TextToRtf(std::string_view text);
 
 // The text of an RTF document:
 // - \par, \line, \sect, \page, \row and a backslash before a line break become LF; \tab and
@@ -42,12 +42,12 @@ std::string TextToRtf(std::string_view Text);
 // share the state of the deepest), and the result is at most three times as long as the input.
 // Input that does not begin with "{\rtf" is no RTF document and is returned unchanged, so a
 // plain text file named *.rtf still loads as its text.
-std::string RtfToText(std::string_view Rtf);
+std::string RtfToText(std::string_view rtf);
 
 constexpr int kMaxRtfGroupDepth = 256;
 
 // True when FileName's extension is "rtf" in any mix of case (the last part after a '.' that
 // follows the last '/' or '\').
-bool IsRtfFileName(std::string_view FileName);
+bool IsRtfFileName(std::string_view file_name);
 
 #endif  // CORVANE_RTF_RTF_H_

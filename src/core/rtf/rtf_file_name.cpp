@@ -1,8 +1,8 @@
 #include "file_names.h"
 #include "rtf.h"
 
-bool IsRtfFileName(std::string_view FileName) {
-  const std::string ext = ExtractFileExt(FileName);
+bool IsRtfFileName(std::string_view file_name) {
+  const std::string ext = ExtractFileExt(file_name);
   if (ext.size() != 4) return false;
   static constexpr char kRtf[] = "rtf";
   for (size_t i = 0; i < 3; ++i) {

@@ -47,12 +47,12 @@ RtfToken RtfLexer::ReadText() {
   while (!AtEnd() && !IsSpecial(Peek())) ++pos_;
   RtfToken token;
   token.Kind = RtfTokenKind::kText;
-  token.Word = source_.substr(start, pos_ - start);
+  token.word = source_.substr(start, pos_ - start);
   return token;
 }
 
 bool RtfLexer::ReadControl(RtfToken& token) {
-  ++pos_;  // the backslash
+  ++pos_;                    // the backslash
   if (AtEnd()) return true;  // a lone backslash at the end: kEnd
   const char c = Peek();
   if (IsLetter(c)) {
@@ -66,7 +66,7 @@ bool RtfLexer::ReadControl(RtfToken& token) {
       if (hi >= 0 && lo >= 0) {
         pos_ += 2;
         token.Kind = RtfTokenKind::kHexByte;
-        token.Byte = static_cast<uint8_t>(hi * 16 + lo);
+        token.byte = static_cast<uint8_t>(hi * 16 + lo);
         return true;
       }
     }
@@ -83,11 +83,11 @@ RtfToken RtfLexer::ReadControlWord() {
   while (!AtEnd() && IsLetter(Peek())) ++pos_;
   RtfToken token;
   token.Kind = RtfTokenKind::kControlWord;
-  token.Word = source_.substr(start, pos_ - start);
-  token.Parameter = ReadParameter(token.HasParameter);
+  token.word = source_.substr(start, pos_ - start);
+  token.parameter = ReadParameter(token.has_parameter);
   if (!AtEnd() && Peek() == ' ') ++pos_;  // the delimiting space belongs to the word
-  if (token.Word == "bin") {
-    SkipBinary(token.HasParameter ? token.Parameter : 0);
+  if (token.word == "bin") {
+    SkipBinary(token.has_parameter ? token.parameter : 0);
     token.Kind = RtfTokenKind::kBinary;
   }
   return token;

@@ -17,20 +17,75 @@ using namespace std::string_view_literals;
 
 // Destinations whose text is no part of the document's text (sorted for binary search).
 constexpr std::array kSkippedDestinations = {
-    "aftncn"sv,     "aftnsep"sv,   "aftnsepc"sv,   "annotation"sv, "atnauthor"sv,
-    "atndate"sv,    "atnicn"sv,    "atnid"sv,      "atnparent"sv,  "atnref"sv,
-    "atntime"sv,    "atrfend"sv,   "atrfstart"sv,  "author"sv,     "bkmkend"sv,
-    "bkmkstart"sv,  "buptim"sv,    "category"sv,   "colortbl"sv,   "comment"sv,
-    "company"sv,    "creatim"sv,   "datastore"sv,  "do"sv,         "doccomm"sv,
-    "docvar"sv,     "fchars"sv,    "filetbl"sv,    "fldinst"sv,    "footer"sv,
-    "footerf"sv,    "footerl"sv,   "footerr"sv,    "footnote"sv,   "ftncn"sv,
-    "ftnsep"sv,     "ftnsepc"sv,   "generator"sv,  "header"sv,     "headerf"sv,
-    "headerl"sv,    "headerr"sv,   "hlinkbase"sv,  "info"sv,       "keywords"sv,
-    "lchars"sv,     "listoverridetable"sv,         "listtable"sv,  "manager"sv,
-    "nonshppict"sv, "objclass"sv,  "objdata"sv,    "operator"sv,   "pict"sv,
-    "pntxta"sv,     "pntxtb"sv,    "printim"sv,    "private"sv,    "revtbl"sv,
-    "revtim"sv,     "rsidtbl"sv,   "stylesheet"sv, "subject"sv,    "tc"sv,
-    "template"sv,   "title"sv,     "txe"sv,        "userprops"sv,  "xe"sv,
+    "aftncn"sv,
+    "aftnsep"sv,
+    "aftnsepc"sv,
+    "annotation"sv,
+    "atnauthor"sv,
+    "atndate"sv,
+    "atnicn"sv,
+    "atnid"sv,
+    "atnparent"sv,
+    "atnref"sv,
+    "atntime"sv,
+    "atrfend"sv,
+    "atrfstart"sv,
+    "author"sv,
+    "bkmkend"sv,
+    "bkmkstart"sv,
+    "buptim"sv,
+    "category"sv,
+    "colortbl"sv,
+    "comment"sv,
+    "company"sv,
+    "creatim"sv,
+    "datastore"sv,
+    "do"sv,
+    "doccomm"sv,
+    "docvar"sv,
+    "fchars"sv,
+    "filetbl"sv,
+    "fldinst"sv,
+    "footer"sv,
+    "footerf"sv,
+    "footerl"sv,
+    "footerr"sv,
+    "footnote"sv,
+    "ftncn"sv,
+    "ftnsep"sv,
+    "ftnsepc"sv,
+    "generator"sv,
+    "header"sv,
+    "headerf"sv,
+    "headerl"sv,
+    "headerr"sv,
+    "hlinkbase"sv,
+    "info"sv,
+    "keywords"sv,
+    "lchars"sv,
+    "listoverridetable"sv,
+    "listtable"sv,
+    "manager"sv,
+    "nonshppict"sv,
+    "objclass"sv,
+    "objdata"sv,
+    "operator"sv,
+    "pict"sv,
+    "pntxta"sv,
+    "pntxtb"sv,
+    "printim"sv,
+    "private"sv,
+    "revtbl"sv,
+    "revtim"sv,
+    "rsidtbl"sv,
+    "stylesheet"sv,
+    "subject"sv,
+    "tc"sv,
+    "template"sv,
+    "title"sv,
+    "txe"sv,
+    "userprops"sv,
+    "xe"sv,
 };
 
 struct SpecialWord {
@@ -40,14 +95,12 @@ struct SpecialWord {
 
 // Control words that stand for characters (sorted for binary search).
 constexpr std::array<SpecialWord, 25> kSpecialWords = {{
-    {"bullet", "\u2022"},    {"cell", "\t"},          {"emdash", "\u2014"},
-    {"emspace", "\u2003"},   {"endash", "\u2013"},    {"enspace", "\u2002"},
-    {"ldblquote", "\u201C"}, {"line", "\n"},          {"lquote", "\u2018"},
-    {"ltrmark", "\u200E"},   {"nestcell", "\t"},      {"nestrow", "\n"},
-    {"page", "\n"},          {"par", "\n"},           {"qmspace", "\u2005"},
-    {"rdblquote", "\u201D"}, {"row", "\n"},           {"rquote", "\u2019"},
-    {"rtlmark", "\u200F"},   {"sect", "\n"},          {"tab", "\t"},
-    {"zwbo", "\u200B"},      {"zwj", "\u200D"},       {"zwnbo", "\u2060"},
+    {"bullet", "\u2022"}, {"cell", "\t"},        {"emdash", "\u2014"},    {"emspace", "\u2003"},
+    {"endash", "\u2013"}, {"enspace", "\u2002"}, {"ldblquote", "\u201C"}, {"line", "\n"},
+    {"lquote", "\u2018"}, {"ltrmark", "\u200E"}, {"nestcell", "\t"},      {"nestrow", "\n"},
+    {"page", "\n"},       {"par", "\n"},         {"qmspace", "\u2005"},   {"rdblquote", "\u201D"},
+    {"row", "\n"},        {"rquote", "\u2019"},  {"rtlmark", "\u200F"},   {"sect", "\n"},
+    {"tab", "\t"},        {"zwbo", "\u200B"},    {"zwj", "\u200D"},       {"zwnbo", "\u2060"},
     {"zwnj", "\u200C"},
 }};
 
@@ -71,13 +124,13 @@ enum class Destination { kText, kFontTable, kSkipped };
 
 struct GroupState {
   Destination destination = Destination::kText;
-  int32_t unicodeSkip = 1;  // \ucN: fallback characters after each \uN
-  int32_t font = -1;        // \fN; -1 for the document's default font
+  int32_t unicode_skip = 1;  // \ucN: fallback characters after each \uN
+  int32_t font = -1;         // \fN; -1 for the document's default font
 };
 
 struct FontCodePage {
-  int32_t ofCharset = 0;  // from \fcharset, 0 when it names none
-  int32_t explicitly = 0; // from \cpg
+  int32_t of_charset = 0;  // from \fcharset, 0 when it names none
+  int32_t explicitly = 0;  // from \cpg
 };
 
 // Enough for every real font table; later fonts of a hostile one are ignored.
@@ -111,11 +164,11 @@ class RtfDocumentReader {
   RtfLexer lexer_;
   RtfTextSink sink_;
   std::vector<GroupState> groups_;
-  size_t groupsPastLimit_ = 0;  // open groups deeper than kMaxRtfGroupDepth
-  int32_t fallbackLeft_ = 0;
-  int32_t documentCodePage_ = kDefaultCodePage;
-  int32_t defaultFont_ = 0;
-  int32_t fontTableEntry_ = 0;
+  size_t groups_past_limit_ = 0;  // open groups deeper than kMaxRtfGroupDepth
+  int32_t fallback_left_ = 0;
+  int32_t document_code_page_ = kDefaultCodePage;
+  int32_t default_font_ = 0;
+  int32_t font_table_entry_ = 0;
   std::map<int32_t, FontCodePage> fonts_;
 };
 
@@ -132,10 +185,10 @@ std::string RtfDocumentReader::Read() {
         if (!OnGroupClose()) return sink_.Finish();
         break;
       case RtfTokenKind::kText:
-        OnText(token.Word);
+        OnText(token.word);
         break;
       case RtfTokenKind::kHexByte:
-        if (!SkipsFallback()) OnHexByte(token.Byte);
+        if (!SkipsFallback()) OnHexByte(token.byte);
         break;
       case RtfTokenKind::kControlSymbol:
         if (!SkipsFallback()) OnControlSymbol(token.Symbol);
@@ -151,20 +204,20 @@ std::string RtfDocumentReader::Read() {
 }
 
 void RtfDocumentReader::OnGroupOpen() {
-  fallbackLeft_ = 0;
+  fallback_left_ = 0;
   if (groups_.empty()) {
     groups_.emplace_back();
   } else if (groups_.size() < static_cast<size_t>(kMaxRtfGroupDepth)) {
     groups_.push_back(groups_.back());
   } else {
-    ++groupsPastLimit_;
+    ++groups_past_limit_;
   }
 }
 
 bool RtfDocumentReader::OnGroupClose() {
-  fallbackLeft_ = 0;
-  if (groupsPastLimit_ > 0) {
-    --groupsPastLimit_;
+  fallback_left_ = 0;
+  if (groups_past_limit_ > 0) {
+    --groups_past_limit_;
     return true;
   }
   groups_.pop_back();
@@ -172,15 +225,15 @@ bool RtfDocumentReader::OnGroupClose() {
 }
 
 bool RtfDocumentReader::SkipsFallback() {
-  if (fallbackLeft_ <= 0) return false;
-  --fallbackLeft_;
+  if (fallback_left_ <= 0) return false;
+  --fallback_left_;
   return true;
 }
 
 void RtfDocumentReader::OnText(std::string_view run) {
-  if (fallbackLeft_ > 0) {
-    const size_t skipped = std::min(run.size(), static_cast<size_t>(fallbackLeft_));
-    fallbackLeft_ -= static_cast<int32_t>(skipped);
+  if (fallback_left_ > 0) {
+    const size_t skipped = std::min(run.size(), static_cast<size_t>(fallback_left_));
+    fallback_left_ -= static_cast<int32_t>(skipped);
     run.remove_prefix(skipped);
   }
   if (InText()) sink_.AddBytes(CurrentCodePage(), run);
@@ -221,8 +274,8 @@ void RtfDocumentReader::OnControlSymbol(char symbol) {
 }
 
 void RtfDocumentReader::OnControlWord(const RtfToken& token) {
-  const std::string_view word = token.Word;
-  const int32_t parameter = token.HasParameter ? token.Parameter : 0;
+  const std::string_view word = token.word;
+  const int32_t parameter = token.has_parameter ? token.parameter : 0;
   if (word == "fonttbl") {
     if (InText()) Group().destination = Destination::kFontTable;
     return;
@@ -232,19 +285,19 @@ void RtfDocumentReader::OnControlWord(const RtfToken& token) {
     return;
   }
   if (word == "uc") {
-    Group().unicodeSkip = std::max(parameter, 0);
+    Group().unicode_skip = std::max(parameter, 0);
   } else if (word == "ansicpg") {
-    if (parameter > 0) documentCodePage_ = parameter;
+    if (parameter > 0) document_code_page_ = parameter;
   } else if (word == "ansi") {
-    documentCodePage_ = 1252;
+    document_code_page_ = 1252;
   } else if (word == "mac") {
-    documentCodePage_ = 10000;
+    document_code_page_ = 10000;
   } else if (word == "pc") {
-    documentCodePage_ = 437;
+    document_code_page_ = 437;
   } else if (word == "pca") {
-    documentCodePage_ = 850;
+    document_code_page_ = 850;
   } else if (word == "deff") {
-    defaultFont_ = parameter;
+    default_font_ = parameter;
   } else if (Group().destination == Destination::kFontTable) {
     OnFontTableWord(word, parameter);
   } else if (InText()) {
@@ -254,27 +307,27 @@ void RtfDocumentReader::OnControlWord(const RtfToken& token) {
 
 void RtfDocumentReader::OnFontTableWord(std::string_view word, int32_t parameter) {
   if (word == "f") {
-    fontTableEntry_ = parameter;
+    font_table_entry_ = parameter;
     return;
   }
   if (word != "fcharset" && word != "cpg") return;
-  auto found = fonts_.find(fontTableEntry_);
+  auto found = fonts_.find(font_table_entry_);
   if (found == fonts_.end()) {
     if (fonts_.size() >= kMaxFonts) return;
-    found = fonts_.emplace(fontTableEntry_, FontCodePage{}).first;
+    found = fonts_.emplace(font_table_entry_, FontCodePage{}).first;
   }
   if (word == "fcharset")
-    found->second.ofCharset = CodePageOfCharset(parameter);
+    found->second.of_charset = CodePageOfCharset(parameter);
   else
     found->second.explicitly = std::max(parameter, 0);
 }
 
 void RtfDocumentReader::OnTextWord(const RtfToken& token) {
-  const std::string_view word = token.Word;
+  const std::string_view word = token.word;
   if (word == "u") {
-    if (token.HasParameter) OnUnicode(token.Parameter);
+    if (token.has_parameter) OnUnicode(token.parameter);
   } else if (word == "f") {
-    Group().font = token.HasParameter ? token.Parameter : 0;
+    Group().font = token.has_parameter ? token.parameter : 0;
   } else if (const SpecialWord* special = FindSpecialWord(word)) {
     sink_.AddUtf8(special->text);
   }
@@ -291,24 +344,24 @@ void RtfDocumentReader::OnUnicode(int32_t value) {
   } else {
     sink_.AddCodeUnit(0xFFFD);
   }
-  fallbackLeft_ = Group().unicodeSkip;
+  fallback_left_ = Group().unicode_skip;
 }
 
 int32_t RtfDocumentReader::CurrentCodePage() const {
-  const int32_t font = groups_.back().font >= 0 ? groups_.back().font : defaultFont_;
+  const int32_t font = groups_.back().font >= 0 ? groups_.back().font : default_font_;
   auto found = fonts_.find(font);
   if (found != fonts_.end()) {
     if (found->second.explicitly > 0) return found->second.explicitly;
-    if (found->second.ofCharset > 0) return found->second.ofCharset;
+    if (found->second.of_charset > 0) return found->second.of_charset;
   }
-  return documentCodePage_;
+  return document_code_page_;
 }
 
 bool IsRtfDocument(std::string_view text) { return text.substr(0, 5) == "{\\rtf"; }
 
 }  // namespace
 
-std::string RtfToText(std::string_view Rtf) {
-  if (!IsRtfDocument(Rtf)) return std::string(Rtf);
-  return RtfDocumentReader(Rtf).Read();
+std::string RtfToText(std::string_view rtf) {
+  if (!IsRtfDocument(rtf)) return std::string(rtf);
+  return RtfDocumentReader(rtf).Read();
 }

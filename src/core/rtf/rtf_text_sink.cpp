@@ -16,24 +16,24 @@ constexpr UChar32 kReplacement = 0xFFFD;
 
 }  // namespace
 
-void RtfTextSink::AddBytes(int32_t codePage, std::string_view bytes) {
+void RtfTextSink::AddBytes(int32_t code_page, std::string_view bytes) {
   if (bytes.empty()) return;
   FlushLeadUnit();
-  if (codePage != bytesCodePage_) FlushBytes();
-  bytesCodePage_ = codePage;
+  if (code_page != bytes_code_page_) FlushBytes();
+  bytes_code_page_ = code_page;
   bytes_ += bytes;
 }
 
 void RtfTextSink::AddCodeUnit(uint16_t unit) {
   FlushBytes();
-  if (U16_IS_TRAIL(unit) && leadUnit_ != 0) {
-    AppendCodePoint(out_, U16_GET_SUPPLEMENTARY(leadUnit_, unit));
-    leadUnit_ = 0;
+  if (U16_IS_TRAIL(unit) && lead_unit_ != 0) {
+    AppendCodePoint(out_, U16_GET_SUPPLEMENTARY(lead_unit_, unit));
+    lead_unit_ = 0;
     return;
   }
   FlushLeadUnit();
   if (U16_IS_LEAD(unit))
-    leadUnit_ = unit;
+    lead_unit_ = unit;
   else
     AppendCodePoint(out_, U16_IS_TRAIL(unit) ? kReplacement : unit);
 }
@@ -52,12 +52,12 @@ std::string RtfTextSink::Finish() {
 
 void RtfTextSink::FlushBytes() {
   if (bytes_.empty()) return;
-  decoder_.Decode(bytesCodePage_, bytes_, out_);
+  decoder_.Decode(bytes_code_page_, bytes_, out_);
   bytes_.clear();
 }
 
 void RtfTextSink::FlushLeadUnit() {
-  if (leadUnit_ == 0) return;
+  if (lead_unit_ == 0) return;
   AppendCodePoint(out_, kReplacement);
-  leadUnit_ = 0;
+  lead_unit_ = 0;
 }

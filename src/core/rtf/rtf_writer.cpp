@@ -62,16 +62,16 @@ void AppendAscii(std::string& out, char b) {
 
 }  // namespace
 
-std::string TextToRtf(std::string_view Text) {
+std::string TextToRtf(std::string_view text) {
   std::string out(kHeader);
-  out.reserve(kHeader.size() + Text.size() + Text.size() / 8 + kTrailer.size());
-  const size_t n = Text.size();
+  out.reserve(kHeader.size() + text.size() + text.size() / 8 + kTrailer.size());
+  const size_t n = text.size();
   size_t i = 0;
   while (i < n) {
-    const char b = Text[i];
+    const char b = text[i];
     if (b == '\r' || b == '\n') {
       out += "\\par\n";
-      i += (b == '\r' && i + 1 < n && Text[i + 1] == '\n') ? 2 : 1;
+      i += (b == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
       continue;
     }
     if (static_cast<unsigned char>(b) < 0x80) {
@@ -79,14 +79,14 @@ std::string TextToRtf(std::string_view Text) {
       ++i;
       continue;
     }
-    const size_t len = Utf8SequenceLength(Text, i);
+    const size_t len = Utf8SequenceLength(text, i);
     if (len == 0) {
       AppendHexByte(out, static_cast<unsigned char>(b));
       ++i;
       continue;
     }
     UChar32 c;
-    U8_NEXT_UNSAFE(reinterpret_cast<const uint8_t*>(Text.data()), i, c);
+    U8_NEXT_UNSAFE(reinterpret_cast<const uint8_t*>(text.data()), i, c);
     AppendCodePoint(out, c);
   }
   out += kTrailer;

@@ -20,12 +20,12 @@ class TObject {
 
 class TComponent : public TObject {
  public:
-  explicit TComponent(TComponent* AOwner);
+  explicit TComponent(TComponent* a_owner);
   ~TComponent() override;
 
-  TComponent* Owner() const { return FOwner; }
-  int32_t ComponentCount() const { return static_cast<int32_t>(FComponents.size()); }
-  TComponent* Components(int32_t Index) const { return FComponents.at(Index); }
+  TComponent* Owner() const { return owner_; }
+  int32_t ComponentCount() const { return static_cast<int32_t>(components_.size()); }
+  TComponent* Components(int32_t index) const { return components_.at(index); }
 
   // Destroys every owned component, newest first.
   void DestroyComponents();
@@ -33,11 +33,11 @@ class TComponent : public TObject {
   std::string Name;
 
  private:
-  void InsertComponent(TComponent* AComponent);
-  void RemoveComponent(TComponent* AComponent);
+  void InsertComponent(TComponent* a_component);
+  void RemoveComponent(TComponent* a_component);
 
-  TComponent* FOwner = nullptr;
-  std::vector<TComponent*> FComponents;
+  TComponent* owner_ = nullptr;
+  std::vector<TComponent*> components_;
 };
 
 #endif  // CORVANE_RTL_COMPONENT_H_

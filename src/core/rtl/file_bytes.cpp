@@ -16,27 +16,27 @@ constexpr int32_t kChunk = std::numeric_limits<int32_t>::max() / 2 + 1;  // 1 Gi
 
 }  // namespace
 
-std::string ReadFileBytes(const std::string& FileName) {
-  const int32_t Handle = FileOpen(FileName);
-  if (Handle == kInvalidHandle) throw EFOpenError(FileName);
-  FileHandle Closer(Handle);
-  const int64_t Size = FileRemaining(Handle);
-  if (Size < 0) throw EInOutError("read", FileName, errno);
-  std::string Bytes(static_cast<size_t>(Size), '\0');
-  size_t Done = 0;
-  while (Done < Bytes.size()) {
-    const int32_t Want = static_cast<int32_t>(std::min<size_t>(Bytes.size() - Done, kChunk));
-    const int32_t Got = FileRead(Handle, Bytes.data() + Done, Want);
-    if (Got < 0) throw EInOutError("read", FileName, errno);
-    if (Got == 0) break;  // the file shrank meanwhile
-    Done += static_cast<size_t>(Got);
+std::string ReadFileBytes(const std::string& file_name) {
+  const int32_t handle = FileOpen(file_name);
+  if (handle == kInvalidHandle) throw EFOpenError(file_name);
+  FileHandle closer(handle);
+  const int64_t size = FileRemaining(handle);
+  if (size < 0) throw EInOutError("read", file_name, errno);
+  std::string bytes(static_cast<size_t>(size), '\0');
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const int32_t want = static_cast<int32_t>(std::min<size_t>(bytes.size() - done, kChunk));
+    const int32_t got = FileRead(handle, bytes.data() + done, want);
+    if (got < 0) throw EInOutError("read", file_name, errno);
+    if (got == 0) break;  // the file shrank meanwhile
+    done += static_cast<size_t>(got);
   }
-  Bytes.resize(Done);
-  return Bytes;
+  bytes.resize(done);
+  return bytes;
 }
 
-void WriteFileBytes(const std::string& FileName, std::string_view Bytes) {
-  SafeWrite Out(FileName, SafeWrite::kNoBackup);
-  if (!FileWriteAll(Out.Handle(), Bytes)) throw EInOutError("write", FileName, errno);
-  Out.Commit();
+void WriteFileBytes(const std::string& file_name, std::string_view bytes) {
+  SafeWrite out(file_name, SafeWrite::kNoBackup);
+  if (!FileWriteAll(out.Handle(), bytes)) throw EInOutError("write", file_name, errno);
+  out.Commit();
 }

@@ -15,6 +15,6 @@ enum class ReadCheck {
 // "it is a device", "it is a socket", "it is a symbolic link to a file that does not exist", or
 // the system's words for the error ("permission denied", "file name too long", "too many
 // levels of symbolic links"). Reason is left alone otherwise.
-ReadCheck CheckReadable(const std::string& Name, std::string& Reason);
+ReadCheck CheckReadable(const std::string& name, std::string& reason);
 
 #endif  // CORVANE_RTL_FILE_CHECK_H_

@@ -4,32 +4,32 @@
 
 namespace {
 
-std::string WithReason(std::string_view What, const std::string& FileName,
-                       std::string_view Reason) {
-  std::string Text(What);
-  Text += ' ';
-  Text += FileName;
-  if (!Reason.empty()) {
-    Text += ": ";
-    Text += Reason;
+std::string WithReason(std::string_view what, const std::string& file_name,
+                       std::string_view reason) {
+  std::string text(what);
+  text += ' ';
+  text += file_name;
+  if (!reason.empty()) {
+    text += ": ";
+    text += reason;
   }
-  return Text;
+  return text;
 }
 
 }  // namespace
 
-std::string FileErrorText(std::string_view What, const std::string& FileName, int Error) {
-  return WithReason(What, FileName, Error != 0 ? std::strerror(Error) : "");
+std::string FileErrorText(std::string_view what, const std::string& file_name, int error) {
+  return WithReason(what, file_name, error != 0 ? std::strerror(error) : "");
 }
 
-EFCreateError::EFCreateError(const std::string& FileName, int Error)
-    : EFileError(FileErrorText("Cannot create file", FileName, Error)) {}
+EFCreateError::EFCreateError(const std::string& file_name, int error)
+    : FileError(FileErrorText("Cannot create file", file_name, error)) {}
 
-EFCreateError::EFCreateError(const std::string& FileName, std::string_view Reason)
-    : EFileError(WithReason("Cannot create file", FileName, Reason)) {}
+EFCreateError::EFCreateError(const std::string& file_name, std::string_view reason)
+    : FileError(WithReason("Cannot create file", file_name, reason)) {}
 
-EFOpenError::EFOpenError(const std::string& FileName, int Error)
-    : EFileError(FileErrorText("Cannot open file", FileName, Error)) {}
+EFOpenError::EFOpenError(const std::string& file_name, int error)
+    : FileError(FileErrorText("Cannot open file", file_name, error)) {}
 
-EInOutError::EInOutError(std::string_view Verb, const std::string& FileName, int Error)
-    : EFileError(FileErrorText("Cannot " + std::string(Verb) + " file", FileName, Error)) {}
+EInOutError::EInOutError(std::string_view verb, const std::string& file_name, int error)
+    : FileError(FileErrorText("Cannot " + std::string(verb) + " file", file_name, error)) {}

@@ -8,31 +8,31 @@
 #include <string_view>
 
 // A file operation that could not be completed.
-class EFileError : public std::runtime_error {
+class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // "Cannot create file <name>", then ": <reason>" when there is one.
-class EFCreateError : public EFileError {
+class EFCreateError : public FileError {
  public:
-  explicit EFCreateError(const std::string& FileName, int Error = 0);
-  EFCreateError(const std::string& FileName, std::string_view Reason);
+  explicit EFCreateError(const std::string& file_name, int error = 0);
+  EFCreateError(const std::string& file_name, std::string_view reason);
 };
 
 // "Cannot open file <name>", then ": <reason>" when there is one.
-class EFOpenError : public EFileError {
+class EFOpenError : public FileError {
  public:
-  explicit EFOpenError(const std::string& FileName, int Error = 0);
+  explicit EFOpenError(const std::string& file_name, int error = 0);
 };
 
 // "Cannot <Verb> file <name>", then ": <reason>" when there is one (Verb: "read", "write", ...).
-class EInOutError : public EFileError {
+class EInOutError : public FileError {
  public:
-  EInOutError(std::string_view Verb, const std::string& FileName, int Error = 0);
+  EInOutError(std::string_view verb, const std::string& file_name, int error = 0);
 };
 
 // "<What> <name>", then ": " and the system's text for Error when Error is not 0.
-std::string FileErrorText(std::string_view What, const std::string& FileName, int Error);
+std::string FileErrorText(std::string_view what, const std::string& file_name, int error);
 
 #endif  // CORVANE_RTL_FILE_ERRORS_H_

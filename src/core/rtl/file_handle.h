@@ -8,15 +8,15 @@
 
 class FileHandle {
  public:
-  explicit FileHandle(int32_t Handle = kInvalidHandle) : handle_(Handle) {}
+  explicit FileHandle(int32_t handle = kInvalidHandle) : handle_(handle) {}
   ~FileHandle() { Close(); }
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
 
   // Closes the handle held, then owns Handle.
-  void Reset(int32_t Handle) {
+  void Reset(int32_t handle) {
     Close();
-    handle_ = Handle;
+    handle_ = handle;
   }
 
   int32_t Get() const { return handle_; }

@@ -21,24 +21,24 @@ size_t ExtStart(std::string_view name) {
 
 bool IsPathDelimiter(char C) { return C == '/' || C == '\\'; }
 
-std::string ExtractFilePath(std::string_view FileName) {
-  return std::string(FileName.substr(0, NameStart(FileName)));
+std::string ExtractFilePath(std::string_view file_name) {
+  return std::string(file_name.substr(0, NameStart(file_name)));
 }
 
-std::string ExtractFileName(std::string_view FileName) {
-  return std::string(FileName.substr(NameStart(FileName)));
+std::string ExtractFileName(std::string_view file_name) {
+  return std::string(file_name.substr(NameStart(file_name)));
 }
 
-std::string ExtractFileExt(std::string_view FileName) {
-  return std::string(FileName.substr(ExtStart(FileName)));
+std::string ExtractFileExt(std::string_view file_name) {
+  return std::string(file_name.substr(ExtStart(file_name)));
 }
 
-std::string ChangeFileExt(std::string_view FileName, std::string_view Extension) {
-  std::string result(FileName.substr(0, ExtStart(FileName)));
-  result += Extension;
+std::string ChangeFileExt(std::string_view file_name, std::string_view extension) {
+  std::string result(file_name.substr(0, ExtStart(file_name)));
+  result += extension;
   return result;
 }
 
-std::string BackupFileName(std::string_view FileName) {
-  return ExtractFilePath(FileName) + "Backup of " + ExtractFileName(FileName);
+std::string BackupFileName(std::string_view file_name) {
+  return ExtractFilePath(file_name) + "Backup of " + ExtractFileName(file_name);
 }

@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace {
 
 constexpr size_t kBufferSize = 1 << 16;
@@ -20,8 +19,8 @@ struct OpenFile {
   bool writing = false;
   bool failed = false;
   std::unique_ptr<char[]> buffer;  // kBufferSize bytes, left uninitialised
-  size_t start = 0;  // reading: first unread byte in buffer
-  size_t end = 0;    // reading: bytes in buffer; writing: bytes pending
+  size_t start = 0;                // reading: first unread byte in buffer
+  size_t end = 0;                  // reading: bytes in buffer; writing: bytes pending
 };
 
 std::vector<std::unique_ptr<OpenFile>>& Table() {
@@ -85,31 +84,31 @@ bool Flush(OpenFile& file) {
 
 }  // namespace
 
-int32_t FileCreate(const std::string& Name) {
-  int fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+int32_t FileCreate(const std::string& name) {
+  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   return fd < 0 ? kInvalidHandle : Register(fd, true);
 }
 
-int32_t FileAttach(int Descriptor) {
-  return Descriptor < 0 ? kInvalidHandle : Register(Descriptor, true);
+int32_t FileAttach(int descriptor) {
+  return descriptor < 0 ? kInvalidHandle : Register(descriptor, true);
 }
 
-int FileDescriptor(int32_t Handle) {
-  OpenFile* file = Lookup(Handle);
+int FileDescriptor(int32_t handle) {
+  OpenFile* file = Lookup(handle);
   return file == nullptr ? -1 : file->fd;
 }
 
-int32_t FileOpen(const std::string& Name) {
+int32_t FileOpen(const std::string& name) {
   // Only a regular file is opened. The type is checked before the open, so no device is ever
   // opened, and again on the open file; O_NONBLOCK keeps a FIFO put in its place meanwhile from
   // blocking the open.
   struct stat st;
-  if (::stat(Name.c_str(), &st) != 0) return kInvalidHandle;
+  if (::stat(name.c_str(), &st) != 0) return kInvalidHandle;
   if (!S_ISREG(st.st_mode)) {
     errno = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
     return kInvalidHandle;
   }
-  int fd = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return kInvalidHandle;
   const int flags = ::fcntl(fd, F_GETFL);
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
@@ -122,11 +121,11 @@ int32_t FileOpen(const std::string& Name) {
   return Register(fd, false);
 }
 
-int32_t FileRead(int32_t Handle, void* Buffer, int32_t Count) {
-  OpenFile* file = Lookup(Handle);
-  if (file == nullptr || file->writing || Count < 0) return -1;
-  char* out = static_cast<char*>(Buffer);
-  size_t wanted = static_cast<size_t>(Count);
+int32_t FileRead(int32_t handle, void* buffer, int32_t count) {
+  OpenFile* file = Lookup(handle);
+  if (file == nullptr || file->writing || count < 0) return -1;
+  char* out = static_cast<char*>(buffer);
+  size_t wanted = static_cast<size_t>(count);
   size_t done = 0;
   while (done < wanted) {
     if (file->start < file->end) {
@@ -151,11 +150,11 @@ int32_t FileRead(int32_t Handle, void* Buffer, int32_t Count) {
   return static_cast<int32_t>(done);
 }
 
-int32_t FileWrite(int32_t Handle, const void* Buffer, int32_t Count) {
-  OpenFile* file = Lookup(Handle);
-  if (file == nullptr || !file->writing || file->failed || Count < 0) return -1;
-  const char* data = static_cast<const char*>(Buffer);
-  size_t size = static_cast<size_t>(Count);
+int32_t FileWrite(int32_t handle, const void* buffer, int32_t count) {
+  OpenFile* file = Lookup(handle);
+  if (file == nullptr || !file->writing || file->failed || count < 0) return -1;
+  const char* data = static_cast<const char*>(buffer);
+  size_t size = static_cast<size_t>(count);
   if (file->end + size > kBufferSize) {
     if (!Flush(*file)) return -1;
     if (size >= kBufferSize) {
@@ -163,64 +162,65 @@ int32_t FileWrite(int32_t Handle, const void* Buffer, int32_t Count) {
         file->failed = true;
         return -1;
       }
-      return Count;
+      return count;
     }
   }
   std::memcpy(file->buffer.get() + file->end, data, size);
   file->end += size;
-  return Count;
+  return count;
 }
 
-bool FileWriteAll(int32_t Handle, std::string_view Bytes) {
+bool FileWriteAll(int32_t handle, std::string_view bytes) {
   constexpr size_t kMaxCount = size_t{1} << 30;
-  while (!Bytes.empty()) {
-    const int32_t count = static_cast<int32_t>(std::min(Bytes.size(), kMaxCount));
-    if (FileWrite(Handle, Bytes.data(), count) != count) return false;
-    Bytes.remove_prefix(static_cast<size_t>(count));
+  while (!bytes.empty()) {
+    const int32_t count = static_cast<int32_t>(std::min(bytes.size(), kMaxCount));
+    if (FileWrite(handle, bytes.data(), count) != count) return false;
+    bytes.remove_prefix(static_cast<size_t>(count));
   }
   return true;
 }
 
-int64_t FileRemaining(int32_t Handle) {
-  OpenFile* file = Lookup(Handle);
+int64_t FileRemaining(int32_t handle) {
+  OpenFile* file = Lookup(handle);
   if (file == nullptr || file->writing) return -1;
   struct stat st;
   if (::fstat(file->fd, &st) != 0) return -1;
   off_t pos = ::lseek(file->fd, 0, SEEK_CUR);
   if (pos < 0) return -1;
-  int64_t rest = static_cast<int64_t>(st.st_size) - pos + static_cast<int64_t>(file->end - file->start);
+  int64_t rest =
+      static_cast<int64_t>(st.st_size) - pos + static_cast<int64_t>(file->end - file->start);
   return rest < 0 ? 0 : rest;
 }
 
-bool FileSync(int32_t Handle) {
-  OpenFile* file = Lookup(Handle);
+bool FileSync(int32_t handle) {
+  OpenFile* file = Lookup(handle);
   if (file == nullptr) return false;
   if (!Flush(*file)) return false;
   if (file->writing && ::fsync(file->fd) != 0) file->failed = true;
   return !file->failed;
 }
 
-bool FileClose(int32_t Handle) {
-  OpenFile* file = Lookup(Handle);
+bool FileClose(int32_t handle) {
+  OpenFile* file = Lookup(handle);
   if (file == nullptr) return false;
   bool ok = Flush(*file);
   if (::close(file->fd) != 0 && file->writing) ok = false;
-  Table()[Handle - 1].reset();
+  Table()[handle - 1].reset();
   return ok;
 }
 
-bool FileExists(const std::string& Name) {
+bool FileExists(const std::string& name) {
   struct stat st;
-  return ::stat(Name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-bool DirectoryExists(const std::string& Name) {
+bool DirectoryExists(const std::string& name) {
   struct stat st;
-  return ::stat(Name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool DeleteFile(const std::string& Name) { return ::unlink(Name.c_str()) == 0; }
+bool DeleteFile(const std::string& name) { return ::unlink(name.c_str()) == 0; }
 
-bool RenameFile(const std::string& OldName, const std::string& NewName) {
-  return ::rename(OldName.c_str(), NewName.c_str()) == 0;
+bool RenameFile(const std::string& old_name, const std::string& new_name) {
+  return ::rename(old_name.c_str(), new_name.c_str()) == 0;
 }

@@ -22,106 +22,110 @@ constexpr char kTempEnd[] = ".tmp";
 std::atomic<unsigned> temp_counter{0};
 
 // The folder part of a path as the system splits it: up to and including the last '/'.
-std::string FolderOf(const std::string& Path) {
-  const size_t slash = Path.rfind('/');
-  return slash == std::string::npos ? std::string() : Path.substr(0, slash + 1);
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-const char* FolderArg(const std::string& Folder) { return Folder.empty() ? "." : Folder.c_str(); }
+const char* FolderArg(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
 
 // Follows the symbolic links that Name ends in. False (Error set) for a loop or a link that
 // cannot be read; a missing file ends the walk as the name to create.
-bool FollowLinks(const std::string& Name, std::string& File, int& Error) {
-  std::string path = Name;
+bool FollowLinks(const std::string& name, std::string& file, int& error) {
+  std::string path = name;
   for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-      File = path;
+      file = path;
       return true;
     }
     std::vector<char> buffer(static_cast<size_t>(st.st_size) + 256);
     const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
     if (n < 0) {
-      Error = errno;
+      error = errno;
       return false;
     }
     const std::string target(buffer.data(), static_cast<size_t>(n));
-    path = !target.empty() && target[0] == '/' ? target : FolderOf(path) + target;
+    if (target.empty() || target[0] != '/') {
+      path = FolderOf(path).append(target);
+    } else {
+      path = target;
+    }
   }
-  Error = ELOOP;
+  error = ELOOP;
   return false;
 }
 
 // A short tag for the name part of File: FNV-1a, 8 hex digits.
-std::string NameTag(const std::string& File) {
+std::string NameTag(const std::string& file) {
   uint32_t hash = 2166136261u;
-  for (size_t i = File.rfind('/') + 1; i < File.size(); ++i) {
-    hash = (hash ^ static_cast<uint8_t>(File[i])) * 16777619u;
+  for (size_t i = file.rfind('/') + 1; i < file.size(); ++i) {
+    hash = (hash ^ static_cast<uint8_t>(file[i])) * 16777619u;
   }
   char text[9];
   std::snprintf(text, sizeof text, "%08x", hash);
   return text;
 }
 
-bool SameFile(const struct stat& A, const struct stat& B) {
-  return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // The whole content of the regular file Name; false (Error set) when it cannot be read.
-bool ReadWhole(const std::string& Name, std::string& Bytes, int& Error) {
-  const int fd = ::open(Name.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadWhole(const std::string& name, std::string& bytes, int& error) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    Error = errno;
+    error = errno;
     return false;
   }
-  Bytes.clear();
+  bytes.clear();
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Error = errno;
+    if (n < 0) error = errno;
     if (n <= 0) {
       ::close(fd);
       return n == 0;
     }
-    Bytes.append(buffer, static_cast<size_t>(n));
+    bytes.append(buffer, static_cast<size_t>(n));
   }
 }
 
-bool PutBack(const std::string& Name, const std::string& Bytes) {
-  const int fd = ::open(Name.c_str(), O_WRONLY | O_CLOEXEC);
+bool PutBack(const std::string& name, const std::string& bytes) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
   size_t done = 0;
-  while (done < Bytes.size()) {
-    const ssize_t n = ::pwrite(fd, Bytes.data() + done, Bytes.size() - done,
-                               static_cast<off_t>(done));
+  while (done < bytes.size()) {
+    const ssize_t n =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
-  const bool ok = done == Bytes.size() &&
-                  ::ftruncate(fd, static_cast<off_t>(Bytes.size())) == 0 && ::fsync(fd) == 0;
+  const bool ok = done == bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+                  ::fsync(fd) == 0;
   ::close(fd);
   return ok;
 }
 
 // Whether the link count of a file allows a rename to keep it: one name, or two when the other
 // is the backup itself (a save that ended between making the backup and the rename).
-bool SingleLink(const struct stat& St, const std::string& Backup) {
-  if (St.st_nlink <= 1) return true;
+bool SingleLink(const struct stat& st, const std::string& backup) {
+  if (st.st_nlink <= 1) return true;
   struct stat b;
-  return !Backup.empty() && St.st_nlink == 2 && ::lstat(Backup.c_str(), &b) == 0 && SameFile(St, b);
+  return !backup.empty() && st.st_nlink == 2 && ::lstat(backup.c_str(), &b) == 0 && SameFile(st, b);
 }
 
 }  // namespace
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-SafeWrite::SafeWrite(const std::string& FileName, BackupMode Backup)
-    : SafeWrite(FileName, Backup, nullptr) {}
+SafeWrite::SafeWrite(const std::string& file_name, BackupMode backup)
+    : SafeWrite(file_name, backup, nullptr) {}
 
-SafeWrite::SafeWrite(const std::string& FileName, BackupMode Backup, const struct stat* Like)
-    : name_(FileName), backup_(Backup), like_(Like) {
+SafeWrite::SafeWrite(const std::string& file_name, BackupMode backup, const struct stat* like)
+    : name_(file_name), backup_(backup), like_(like) {
   IgnoreFileSizeSignal();
   try {
     Prepare();
@@ -253,45 +257,45 @@ void SafeWrite::CommitRename() {
 
 // The file being replaced becomes the backup: a hard link, or a copy where links fail. An
 // older backup is moved aside to Kept. A backup that is already this file stays.
-void SafeWrite::MakeBackup(std::string& Kept) {
+void SafeWrite::MakeBackup(std::string& kept) {
   const std::string backup = BackupFileName(file_);
   struct stat b;
   const bool present = ::lstat(backup.c_str(), &b) == 0;
   if (present && SameFile(b, st_)) return;
   if (present && S_ISDIR(b.st_mode)) throw EFCreateError(backup, EISDIR);
   if (present) {
-    Kept = NewTempName();
-    if (::rename(backup.c_str(), Kept.c_str()) != 0) {
+    kept = NewTempName();
+    if (::rename(backup.c_str(), kept.c_str()) != 0) {
       const int error = errno;
-      Kept.clear();
+      kept.clear();
       throw EFCreateError(backup, error);
     }
   }
   if (::link(file_.c_str(), backup.c_str()) == 0) return;
   const int error = errno;
   try {
-    const bool noLinks = error == EPERM || error == EMLINK || error == EOPNOTSUPP;
-    if (!noLinks) throw EFCreateError(backup, error);
+    const bool no_links = error == EPERM || error == EMLINK || error == EOPNOTSUPP;
+    if (!no_links) throw EFCreateError(backup, error);
     std::string old;
-    int readError = 0;
-    if (!ReadWhole(file_, old, readError)) throw EInOutError("read", name_, readError);
+    int read_error = 0;
+    if (!ReadWhole(file_, old, read_error)) throw EInOutError("read", name_, read_error);
     WriteBackupCopy(old);
   } catch (...) {
-    if (!Kept.empty()) ::rename(Kept.c_str(), backup.c_str());
-    Kept.clear();
+    if (!kept.empty()) ::rename(kept.c_str(), backup.c_str());
+    kept.clear();
     throw;
   }
 }
 
 // Makes the backup a file of its own that holds Bytes.
-void SafeWrite::WriteBackupCopy(std::string_view Bytes) const {
+void SafeWrite::WriteBackupCopy(std::string_view bytes) const {
   const std::string backup = BackupFileName(file_);
   struct stat b;
   if (::lstat(backup.c_str(), &b) == 0 && SameFile(b, st_) && ::unlink(backup.c_str()) != 0) {
     throw EFCreateError(backup, errno);
   }
   SafeWrite copy(backup, kNoBackup, &st_);
-  if (!FileWriteAll(copy.Handle(), Bytes)) throw EInOutError("write", backup, errno);
+  if (!FileWriteAll(copy.Handle(), bytes)) throw EInOutError("write", backup, errno);
   copy.Commit();
 }
 

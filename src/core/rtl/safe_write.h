@@ -2,7 +2,7 @@
 //
 //   SafeWrite Out(Name, SafeWrite::kKeepBackup);   // throws EFCreateError
 //   ... write the new content to Out.Handle() ...
-//   Out.Commit();                                   // throws EFileError
+//   Out.Commit();                                   // throws FileError
 //
 // The content goes to a temporary file beside the target, is synced, and then takes the
 // target's name by rename, so that at every instant a complete file stands under that name;
@@ -47,7 +47,7 @@ class SafeWrite {
  public:
   enum BackupMode { kNoBackup, kKeepBackup };
 
-  SafeWrite(const std::string& FileName, BackupMode Backup);
+  SafeWrite(const std::string& file_name, BackupMode backup);
   ~SafeWrite();
   SafeWrite(const SafeWrite&) = delete;
   SafeWrite& operator=(const SafeWrite&) = delete;
@@ -55,20 +55,20 @@ class SafeWrite {
   // Where the new content goes, from its first byte.
   int32_t Handle() const { return handle_.Get(); }
 
-  // Makes what was written the file's content. Throws EFileError; the target and its backup
+  // Makes what was written the file's content. Throws FileError; the target and its backup
   // then stay as they were.
   void Commit();
 
  private:
   // A new file gets the owner (where allowed) and mode of Like, when given.
-  SafeWrite(const std::string& FileName, BackupMode Backup, const struct stat* Like);
+  SafeWrite(const std::string& file_name, BackupMode backup, const struct stat* like);
   void Prepare();
   bool OpenTemp();
   void BeginInPlace();
   void CommitRename();
   void CommitInPlace();
-  void MakeBackup(std::string& Kept);
-  void WriteBackupCopy(std::string_view Bytes) const;
+  void MakeBackup(std::string& kept);
+  void WriteBackupCopy(std::string_view bytes) const;
   std::string NewTempName() const;
   void RemoveStaleTemps() const;
   void SyncFolder() const;

@@ -44,11 +44,11 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 }  // namespace
 
-size_t Utf8SequenceLength(std::string_view S, size_t Index) {
-  const size_t n = S.size();
-  if (Index >= n) return 0;
-  auto at = [&](size_t k) { return static_cast<unsigned char>(S[k]); };
-  unsigned char b = at(Index);
+size_t Utf8SequenceLength(std::string_view s, size_t index) {
+  const size_t n = s.size();
+  if (index >= n) return 0;
+  auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char b = at(index);
   if (b < 0x80) return 1;
   size_t len;
   unsigned char lo = 0x80, hi = 0xBF;  // bounds for the second byte
@@ -65,46 +65,46 @@ size_t Utf8SequenceLength(std::string_view S, size_t Index) {
   } else {
     return 0;
   }
-  if (Index + len > n) return 0;
-  if (at(Index + 1) < lo || at(Index + 1) > hi) return 0;
+  if (index + len > n) return 0;
+  if (at(index + 1) < lo || at(index + 1) > hi) return 0;
   for (size_t k = 2; k < len; ++k)
-    if ((at(Index + k) & 0xC0) != 0x80) return 0;
+    if ((at(index + k) & 0xC0) != 0x80) return 0;
   return len;
 }
 
-std::string AnsiUpperCase(std::string_view S) {
-  std::string result(S);
+std::string AnsiUpperCase(std::string_view s) {
+  std::string result(s);
   MapInPlace(result, 0, Direction::kUpper);
   return result;
 }
 
-void AnsiUpperCaseInPlace(std::string& S, size_t From) { MapInPlace(S, From, Direction::kUpper); }
+void AnsiUpperCaseInPlace(std::string& s, size_t from) { MapInPlace(s, from, Direction::kUpper); }
 
-std::string AnsiLowerCase(std::string_view S) {
-  std::string result(S);
+std::string AnsiLowerCase(std::string_view s) {
+  std::string result(s);
   MapInPlace(result, 0, Direction::kLower);
   return result;
 }
 
-bool SameText(std::string_view A, std::string_view B) {
-  return A.size() == B.size() && AnsiUpperCase(A) == AnsiUpperCase(B);
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && AnsiUpperCase(a) == AnsiUpperCase(b);
 }
 
-std::string TrimLeft(std::string_view S) {
+std::string TrimLeft(std::string_view s) {
   size_t i = 0;
-  while (i < S.size() && IsBlank(S[i])) ++i;
-  return std::string(S.substr(i));
+  while (i < s.size() && IsBlank(s[i])) ++i;
+  return std::string(s.substr(i));
 }
 
-std::string TrimRight(std::string_view S) {
-  size_t n = S.size();
-  while (n > 0 && IsBlank(S[n - 1])) --n;
-  return std::string(S.substr(0, n));
+std::string TrimRight(std::string_view s) {
+  size_t n = s.size();
+  while (n > 0 && IsBlank(s[n - 1])) --n;
+  return std::string(s.substr(0, n));
 }
 
-std::string Trim(std::string_view S) {
-  size_t i = 0, n = S.size();
-  while (i < n && IsBlank(S[i])) ++i;
-  while (n > i && IsBlank(S[n - 1])) --n;
-  return std::string(S.substr(i, n - i));
+std::string Trim(std::string_view s) {
+  size_t i = 0, n = s.size();
+  while (i < n && IsBlank(s[i])) ++i;
+  while (n > i && IsBlank(s[n - 1])) --n;
+  return std::string(s.substr(i, n - i));
 }

@@ -11,20 +11,20 @@
 #include <string>
 #include <string_view>
 
-std::string AnsiUpperCase(std::string_view S);
-std::string AnsiLowerCase(std::string_view S);
+std::string AnsiUpperCase(std::string_view s);
+std::string AnsiLowerCase(std::string_view s);
 // AnsiUpperCase of S from byte From on, in place (no allocation); From must start a character.
-void AnsiUpperCaseInPlace(std::string& S, size_t From = 0);
+void AnsiUpperCaseInPlace(std::string& s, size_t from = 0);
 // Case-insensitive equality through AnsiUpperCase.
-bool SameText(std::string_view A, std::string_view B);
+bool SameText(std::string_view a, std::string_view b);
 
 // Without leading and/or trailing characters of code 32 or less.
-std::string Trim(std::string_view S);
-std::string TrimLeft(std::string_view S);
-std::string TrimRight(std::string_view S);
+std::string Trim(std::string_view s);
+std::string TrimLeft(std::string_view s);
+std::string TrimRight(std::string_view s);
 
 // Length of the well-formed UTF-8 sequence that starts at S[Index] (1 to 4), or 0 when the byte
 // there starts none (a stray continuation byte, a surrogate, an overlong or cut-off sequence).
-size_t Utf8SequenceLength(std::string_view S, size_t Index);
+size_t Utf8SequenceLength(std::string_view s, size_t index);
 
 #endif  // CORVANE_RTL_TEXT_H_

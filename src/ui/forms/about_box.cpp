@@ -17,13 +17,12 @@ namespace {
 
 constexpr const char* kMakerAddress = "https://velmora.example.com/";
 
-QLabel* PlacedLabel(QWidget* Parent, const char* Name, const QString& Caption, int Left,
-                    int Top) {
-  auto* Label = new QLabel(Caption, Parent);
-  if (Name != nullptr) Label->setObjectName(QLatin1String(Name));
-  Label->move(Left, Top);
-  Label->adjustSize();
-  return Label;
+QLabel* PlacedLabel(QWidget* Parent, const char* name, const QString& caption, int left, int top) {
+  auto* label = new QLabel(caption, Parent);
+  if (name != nullptr) label->setObjectName(QLatin1String(name));
+  label->move(left, top);
+  label->adjustSize();
+  return label;
 }
 
 }  // namespace
@@ -74,8 +73,8 @@ TAboutBox::TAboutBox() {
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::showEvent(QShowEvent* Event) {
-  QDialog::showEvent(Event);
-  if (Event->spontaneous()) return;
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
   CentreOnScreen(this);
 }

@@ -25,11 +25,11 @@ TAddWordForm::TAddWordForm() {
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  CancelBtn->setGeometry(159, 68, 75, 25);
-  CancelBtn->setAutoDefault(false);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);  // Esc rejects as well
+  cancel_btn = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_btn->setObjectName(QStringLiteral("CancelBtn"));
+  cancel_btn->setGeometry(159, 68, 75, 25);
+  cancel_btn->setAutoDefault(false);
+  connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);  // Esc rejects as well
 
   Label1 = new QLabel(QStringLiteral("Enter Name"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -41,12 +41,12 @@ TAddWordForm::TAddWordForm() {
 
   // Tab order: Edit1, OKBtn, CancelBtn.
   setTabOrder(Edit1, OKBtn);
-  setTabOrder(OKBtn, CancelBtn);
+  setTabOrder(OKBtn, cancel_btn);
 }
 
-void TAddWordForm::showEvent(QShowEvent* Event) {
-  QDialog::showEvent(Event);
-  if (Event->spontaneous()) return;
+void TAddWordForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
   CentreOnScreen(this);
   RunHandler([this] { FormShow(this); });
 }

@@ -8,31 +8,31 @@
 namespace {
 
 std::vector<std::string>& GivenArgs() {
-  static std::vector<std::string> Args;
-  return Args;
+  static std::vector<std::string> args;
+  return args;
 }
 
 std::vector<std::string> Arguments() {
   if (!GivenArgs().empty()) return GivenArgs();
-  std::vector<std::string> Result;
-  if (QCoreApplication::instance() == nullptr) return Result;
+  std::vector<std::string> result;
+  if (QCoreApplication::instance() == nullptr) return result;
   // Arguments are file names: encodeName gives back the bytes the system passed.
-  for (const QString& Arg : QCoreApplication::arguments())
-    Result.push_back(QFile::encodeName(Arg).toStdString());
-  return Result;
+  for (const QString& arg : QCoreApplication::arguments())
+    result.push_back(QFile::encodeName(arg).toStdString());
+  return result;
 }
 
 }  // namespace
 
 int32_t ParamCount() {
-  const auto Count = static_cast<int32_t>(Arguments().size());
-  return Count > 0 ? Count - 1 : 0;
+  const auto count = static_cast<int32_t>(Arguments().size());
+  return count > 0 ? count - 1 : 0;
 }
 
-std::string ParamStr(int32_t Index) {
-  const std::vector<std::string> Args = Arguments();
-  if (Index < 0 || static_cast<size_t>(Index) >= Args.size()) return {};
-  return Args[static_cast<size_t>(Index)];
+std::string ParamStr(int32_t index) {
+  const std::vector<std::string> args = Arguments();
+  if (index < 0 || static_cast<size_t>(index) >= args.size()) return {};
+  return args[static_cast<size_t>(index)];
 }
 
-void SetCommandLine(std::vector<std::string> Args) { GivenArgs() = std::move(Args); }
+void SetCommandLine(std::vector<std::string> args) { GivenArgs() = std::move(args); }

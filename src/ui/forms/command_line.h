@@ -13,10 +13,10 @@
 #include <vector>
 
 int32_t ParamCount();
-std::string ParamStr(int32_t Index);
+std::string ParamStr(int32_t index);
 
 // Replaces the command line: Args[0] is the program's name. An empty list goes back to the
 // application's arguments.
-void SetCommandLine(std::vector<std::string> Args);
+void SetCommandLine(std::vector<std::string> args);
 
 #endif  // CORVANE_UI_FORMS_COMMAND_LINE_H_

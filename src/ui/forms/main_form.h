@@ -60,7 +60,7 @@ class TSaveDialog;
 class TSpeedBar;
 class TSpeedItem;
 class TTabSheet;
-class TVariableIndex;
+class VariableIndex;
 
 // What DList1Filter does with each entry the store enumerates.
 enum TListMode : uint8_t {
@@ -109,22 +109,22 @@ class TMainForm : public QMainWindow, public TObject {
   TSpeedItem* SpeedItem12;  // Build Page
 
   QFrame* Panel1;
-  QLabel* Label1;           // "Page"
-  TComboBox* ComboBox1;     // the page list
-  TGrlink* Grlink1;         // "File": opens the selected page's output path
-  TFilenameEdit* FilenameEdit1;   // the page's export file name
-  QLabel* Label2;           // "General Directory"
-  TDirectoryEdit* DirectoryEdit1; // the general directory
+  QLabel* Label1;                  // "Page"
+  TComboBox* ComboBox1;            // the page list
+  TGrlink* Grlink1;                // "File": opens the selected page's output path
+  TFilenameEdit* FilenameEdit1;    // the page's export file name
+  QLabel* Label2;                  // "General Directory"
+  TDirectoryEdit* DirectoryEdit1;  // the general directory
 
   TPageControl* PageControl1;
-  TTabSheet* TabSheet2;     // "Builder"
-  TRxRichEdit* Memo2;       // the page's Builder text
-  TTabSheet* TabSheet3;     // "Editor"
-  TRxRichEdit* Memo3;       // the page's Editor text
-  TTabSheet* TabSheet1;     // "Variables"
+  TTabSheet* TabSheet2;  // "Builder"
+  TRxRichEdit* Memo2;    // the page's Builder text
+  TTabSheet* TabSheet3;  // "Editor"
+  TRxRichEdit* Memo3;    // the page's Editor text
+  TTabSheet* TabSheet1;  // "Variables"
   QSplitter* Splitter1;
-  TListBox* ListBox1;       // the variable list
-  TRxRichEdit* Memo1;       // the variable's text
+  TListBox* ListBox1;  // the variable list
+  TRxRichEdit* Memo1;  // the variable's text
 
   QMenuBar* MainMenu1;
   QMenu* File1;
@@ -151,7 +151,7 @@ class TMainForm : public QMainWindow, public TObject {
   TMenuItem* Variables1;
   TMenuItem* Builder1;
   TMenuItem* Editor1;
-  QMenu* Help1;             // "Variable"
+  QMenu* Help1;  // "Variable"
   TMenuItem* AddVar1;
   TMenuItem* RemoveVar1;
   QMenu* Page1;
@@ -160,7 +160,7 @@ class TMainForm : public QMainWindow, public TObject {
   TMenuItem* N2;
   TMenuItem* Build1;
   TMenuItem* BuildAll1;
-  QMenu* Help2;             // "Help"
+  QMenu* Help2;  // "Help"
   TMenuItem* About2;
 
   // Components without a window, owned by the window's component holder.
@@ -171,11 +171,11 @@ class TMainForm : public QMainWindow, public TObject {
 
   // --- State ----------------------------------------------------------------------------------
   uint8_t ListMode = lmNone;
-  bool VarChanged = false;       // Memo1 edited, not yet committed
-  bool BuilderChanged = false;   // Memo2
-  bool EditorChanged = false;    // Memo3
-  bool FileNameChanged = false;  // FilenameEdit1
-  bool DirectoryChanged = false; // DirectoryEdit1
+  bool VarChanged = false;        // Memo1 edited, not yet committed
+  bool BuilderChanged = false;    // Memo2
+  bool EditorChanged = false;     // Memo3
+  bool FileNameChanged = false;   // FilenameEdit1
+  bool DirectoryChanged = false;  // DirectoryEdit1
 
   // --- The window (main_form.cpp) -----------------------------------------------------------
   // Configures Reader1, clears the flags, runs the three enabling procedures, empties
@@ -204,8 +204,8 @@ class TMainForm : public QMainWindow, public TObject {
   void DList1LoadStructure(TObject* Sender, int32_t Structure, void*& Properties, int32_t H,
                            int32_t Format);
   // Acts by ListMode on each enumerated entry; never changes Enabled.
-  void DList1Filter(TObject* Sender, const std::string& Str, int32_t Structure,
-                    void* Properties, bool& Enabled);
+  void DList1Filter(TObject* Sender, const std::string& Str, int32_t Structure, void* Properties,
+                    bool& Enabled);
   // Refill the variable list (Memo1 emptied) and the page list (Memo2, Memo3 and
   // FilenameEdit1 emptied) in key order; nothing is selected afterwards.
   void FillVariableList();
@@ -215,17 +215,17 @@ class TMainForm : public QMainWindow, public TObject {
   // The part of Key after DList1's last separator.
   std::string ExtractKeyName(const std::string& Key) const;
   // A page's output path from its file name and the general directory (file_path.h).
-  std::string MakeFilePath(const std::string& FileName, const std::string& Dir) const;
+  std::string MakeFilePath(const std::string& file_name, const std::string& dir) const;
 
   // --- Project file commands (main_form_file.cpp) ---------------------------------------------
   void FormShow(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormCloseQuery(TObject* Sender, bool& can_close);
   void New1Click(TObject* Sender);
   void Open1Click(TObject* Sender);
   void Save1Click(TObject* Sender);
   void SaveAs1Click(TObject* Sender);
   void Exit1Click(TObject* Sender);
-  void OpenProject(const std::string& FileName);
+  void OpenProject(const std::string& file_name);
 
   // --- Variables and pages (main_form_items.cpp) ----------------------------------------------
   void AddVar1Click(TObject* Sender);
@@ -240,30 +240,28 @@ class TMainForm : public QMainWindow, public TObject {
   void Memo1Change(TObject* Sender);
   void Memo1Enter(TObject* Sender);
   void Memo1Exit(TObject* Sender);
-  void Memo1KeyUp(TObject* Sender, int& Key, TShiftState Shift);
-  void Memo1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Memo1KeyUp(TObject* Sender, int& Key, TShiftState shift);
+  void Memo1MouseUp(TObject* Sender, TMouseButton button, TShiftState shift, int x, int y);
   void Memo2Change(TObject* Sender);
   void Memo2Enter(TObject* Sender);
   void Memo2Exit(TObject* Sender);
-  void Memo2KeyUp(TObject* Sender, int& Key, TShiftState Shift);
-  void Memo2MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Memo2KeyUp(TObject* Sender, int& Key, TShiftState shift);
+  void Memo2MouseUp(TObject* Sender, TMouseButton button, TShiftState shift, int x, int y);
   void Memo3Change(TObject* Sender);
   void Memo3Enter(TObject* Sender);
   void Memo3Exit(TObject* Sender);
-  void Memo3KeyUp(TObject* Sender, int& Key, TShiftState Shift);
-  void Memo3MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Memo3KeyUp(TObject* Sender, int& Key, TShiftState shift);
+  void Memo3MouseUp(TObject* Sender, TMouseButton button, TShiftState shift, int x, int y);
   void FilenameEdit1Change(TObject* Sender);
   void FilenameEdit1Enter(TObject* Sender);
   void FilenameEdit1Exit(TObject* Sender);
-  void FilenameEdit1KeyUp(TObject* Sender, int& Key, TShiftState Shift);
-  void FilenameEdit1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                            int Y);
+  void FilenameEdit1KeyUp(TObject* Sender, int& Key, TShiftState shift);
+  void FilenameEdit1MouseUp(TObject* Sender, TMouseButton button, TShiftState shift, int x, int y);
   void DirectoryEdit1Change(TObject* Sender);
   void DirectoryEdit1Enter(TObject* Sender);
   void DirectoryEdit1Exit(TObject* Sender);
-  void DirectoryEdit1KeyUp(TObject* Sender, int& Key, TShiftState Shift);
-  void DirectoryEdit1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                             int Y);
+  void DirectoryEdit1KeyUp(TObject* Sender, int& Key, TShiftState shift);
+  void DirectoryEdit1MouseUp(TObject* Sender, TMouseButton button, TShiftState shift, int x, int y);
   void PageControl1Change(TObject* Sender);
 
   // --- Edit, view and tool-bar commands (main_form_commands.cpp) ------------------------------
@@ -293,7 +291,7 @@ class TMainForm : public QMainWindow, public TObject {
 
   // --- Page building (main_form_build.cpp) ----------------------------------------------------
   // True with Text := the text of the variable Name (any case); false, Text untouched, if none.
-  bool LookupVariable(const std::string& Name, std::string& Text);
+  bool LookupVariable(const std::string& name, std::string& text);
   // Template with every reference to an existing variable replaced by the variable's text.
   std::string BuildPageText(const std::string& Template);
   void Build1Click(TObject* Sender);
@@ -305,18 +303,18 @@ class TMainForm : public QMainWindow, public TObject {
   void ExportAll1Click(TObject* Sender);
   void BuildandExportAll1Click(TObject* Sender);
   void ExportAll();
-  void FilenameEdit1BeforeDialog(TObject* Sender, std::string& Name, bool& Action);
-  void FilenameEdit1AfterDialog(TObject* Sender, std::string& Name, bool& Action);
+  void FilenameEdit1BeforeDialog(TObject* Sender, std::string& name, bool& Action);
+  void FilenameEdit1AfterDialog(TObject* Sender, std::string& name, bool& Action);
 
  protected:
-  void showEvent(QShowEvent* Event) override;     // the first showing runs FormShow after it
-  void resizeEvent(QResizeEvent* Event) override;  // FormResize
-  void closeEvent(QCloseEvent* Event) override;    // FormCloseQuery decides
+  void showEvent(QShowEvent* event) override;      // the first showing runs FormShow after it
+  void resizeEvent(QResizeEvent* event) override;  // FormResize
+  void closeEvent(QCloseEvent* event) override;    // FormCloseQuery decides
   // The tool bar and the menu bar offer no menu of their own (Qt's would hide the tool bar).
   QMenu* createPopupMenu() override;
   // Panel1 follows the window's width after the window's own resize event has run (its
   // layout places it then), so FormResize runs again when the panel's width changes.
-  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The form description, top to bottom (main_form_layout.cpp).
@@ -334,13 +332,13 @@ class TMainForm : public QMainWindow, public TObject {
 
   // Enables or disables the commands of Items: the menu items in the order given, then their
   // tool-bar items from left to right.
-  void EnableCommands(std::initializer_list<TMenuItem*> Items, bool Enabled);
+  void EnableCommands(std::initializer_list<TMenuItem*> items, bool Enabled);
   // The active control as one of the four edit boxes, or nullptr.
   TEditOperations* ActiveEditBox() const;
   // Applies Operation to the active edit box, if any, then refreshes the edit commands.
-  void ApplyToActiveBox(void (TEditOperations::*Operation)());
+  void ApplyToActiveBox(void (TEditOperations::*operation)());
   // Runs the menu handler of the command whose tool-bar item is Button.
-  void RunToolBarCommand(TSpeedItem* TMainForm::*Button, TObject* Sender);
+  void RunToolBarCommand(TSpeedItem* TMainForm::*button, TObject* Sender);
 
   // The build step of DList1Filter for one "Page~M2~" entry (main_form_build.cpp), with the
   // index of the variables that BuildAll made for its walk.
@@ -349,12 +347,12 @@ class TMainForm : public QMainWindow, public TObject {
   void ExportStep(const std::string& Str, int32_t Structure, void* Properties);
 
   // Owns Reader1, DList1 and the dialogs; destroyed with the window.
-  std::unique_ptr<TComponent> FComponents;
+  std::unique_ptr<TComponent> components_;
   // Undo the control and command bindings of BindEvents (the store's stay bound).
-  std::vector<std::function<void()>> FUnbinders;
-  bool FShown = false;  // FormShow has run
+  std::vector<std::function<void()>> unbinders_;
+  bool shown_ = false;  // FormShow has run
   // The variables by name while BuildAll walks the pages; nullptr otherwise.
-  TVariableIndex* FBuildVariables = nullptr;
+  VariableIndex* build_variables_ = nullptr;
 };
 
 // =============================================================================================
@@ -368,7 +366,7 @@ class TAddWordForm : public QDialog, public TObject {
   TAddWordForm();
 
   QPushButton* OKBtn;
-  QPushButton* CancelBtn;
+  QPushButton* cancel_btn;
   QLabel* Label1;  // "Enter Name"
   TEdit* Edit1;    // the name
 
@@ -376,7 +374,7 @@ class TAddWordForm : public QDialog, public TObject {
   void FormShow(TObject* Sender);
 
  protected:
-  void showEvent(QShowEvent* Event) override;  // centred on the screen, then FormShow
+  void showEvent(QShowEvent* event) override;  // centred on the screen, then FormShow
 };
 
 // =============================================================================================
@@ -397,7 +395,7 @@ class TAboutBox : public QDialog, public TObject {
   QPushButton* OKButton;
 
  protected:
-  void showEvent(QShowEvent* Event) override;  // centred on the screen
+  void showEvent(QShowEvent* event) override;  // centred on the screen
 };
 
 extern TMainForm* MainForm;

@@ -10,8 +10,8 @@
 #include "rich_edit.h"
 #include "variable_index.h"
 
-bool TMainForm::LookupVariable(const std::string& Name, std::string& Text) {
-  return ::LookupVariable(*DList1, Name, Text);
+bool TMainForm::LookupVariable(const std::string& name, std::string& text) {
+  return ::LookupVariable(*DList1, name, text);
 }
 
 std::string TMainForm::BuildPageText(const std::string& Template) {
@@ -29,8 +29,7 @@ void TMainForm::Build1Click(TObject* /*Sender*/) {
 
 void TMainForm::BuildAll1Click(TObject* /*Sender*/) {
   CheckChange();
-  if (MessageDlg("Do You want to build all pages?", mtConfirmation, {mbYes, mbNo}) != mrYes)
-    return;
+  if (MessageDlg("Do You want to build all pages?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   BuildAll();
 }
 
@@ -41,24 +40,24 @@ void TMainForm::BuildAll() {
   ListMode = lmBuild;
   {
     // One index of the variables for every page; the walk changes no variable.
-    TVariableIndex Variables(*DList1);
-    FBuildVariables = &Variables;
+    VariableIndex variables(*DList1);
+    build_variables_ = &variables;
     struct Done {
-      TVariableIndex*& index;
+      VariableIndex*& index;
       ~Done() { index = nullptr; }
-    } done{FBuildVariables};
+    } done{build_variables_};
     DList1->ForEach();
   }
-  const int32_t Selected = ComboBox1->ItemIndex();
+  const int32_t selected = ComboBox1->ItemIndex();
   FillPageList();
-  ComboBox1->SetItemIndex(Selected);
+  ComboBox1->SetItemIndex(selected);
   ComboBox1Click(this);
 }
 
 // An entry without a text cell (only a file written elsewhere holds one) builds nothing.
 void TMainForm::BuildStep(const std::string& Str, int32_t Structure, void* Properties) {
-  if (FBuildVariables != nullptr) {
-    BuildPageEntry(*Reader1, *FBuildVariables, *DList1, Str, Structure, Properties);
+  if (build_variables_ != nullptr) {
+    BuildPageEntry(*Reader1, *build_variables_, *DList1, Str, Structure, Properties);
   } else {
     BuildPageEntry(*Reader1, *DList1, Str, Structure, Properties);
   }

@@ -13,27 +13,27 @@
 using TFormHandler = void (TMainForm::*)(TObject* Sender);
 
 struct TToolBarCommand {
-  TSpeedItem* TMainForm::*Item = nullptr;  // nullptr: the command has no tool-bar item
+  TSpeedItem* TMainForm::*item = nullptr;  // nullptr: the command has no tool-bar item
   const char* Name = nullptr;
   const char* Caption = nullptr;  // also the hint, followed by "|"
   TFormHandler OnClick = nullptr;
-  bool GapBefore = false;  // a gap separates it from the item before
+  bool gap_before = false;  // a gap separates it from the item before
 };
 
 struct TMainFormCommand {
-  QMenu* TMainForm::*Menu;
-  TMenuItem* TMainForm::*Item;
+  QMenu* TMainForm::*menu;
+  TMenuItem* TMainForm::*item;
   const char* Name;
   const char* Caption = nullptr;  // nullptr: a separator line
   TFormHandler OnClick = nullptr;
-  int Picture = -1;               // an index of ToolbarPicture; -1: none
-  const char* Shortcut = nullptr; // in portable text ("Ctrl+O")
-  TToolBarCommand Button = {};
+  int picture = -1;                // an index of ToolbarPicture; -1: none
+  const char* shortcut = nullptr;  // in portable text ("Ctrl+O")
+  TToolBarCommand button = {};
 };
 
 // The menus on the menu bar, left to right.
 struct TMainFormMenu {
-  QMenu* TMainForm::*Menu;
+  QMenu* TMainForm::*menu;
   const char* Name;
   const char* Caption;
 };

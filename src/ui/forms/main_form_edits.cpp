@@ -20,38 +20,38 @@ namespace {
 
 // The change steps of an enabled box: the project is modified, the box's flag set, the edit
 // commands refreshed. A disabled box records nothing.
-void MarkChange(TMainForm& Form, bool BoxEnabled, bool& Flag) {
-  if (!BoxEnabled) return;
+void MarkChange(TMainForm& form, bool box_enabled, bool& flag) {
+  if (!box_enabled) return;
   Modified = true;
-  Flag = true;
-  Form.UpdateEditCommands();
+  flag = true;
+  form.UpdateEditCommands();
 }
 
 // Commits a flagged box of a list's selected entry: clears Flag and writes Text into the cell
 // of Prefix + the entry's name when that entry exists with a cell. A flag whose list has no
 // selection stays set.
 template <class TList>
-void CommitSelected(TDList& Store, bool& Flag, const TList& List, std::string_view Prefix,
-                    std::string_view Text) {
-  if (!Flag || List.ItemIndex() < 0) return;
-  Flag = false;
-  TTextCell* Cell = FindTextCell(Store, ProjectKey(Prefix, List.ItemText(List.ItemIndex())));
-  if (Cell != nullptr) Cell->assign(Text);
+void CommitSelected(TDList& store, bool& flag, const TList& list, std::string_view Prefix,
+                    std::string_view text) {
+  if (!flag || list.ItemIndex() < 0) return;
+  flag = false;
+  TextCell* cell = FindTextCell(store, ProjectKey(Prefix, list.ItemText(list.ItemIndex())));
+  if (cell != nullptr) cell->assign(text);
 }
 
 // Commits the directory box into "DE1", creating the entry when it is missing. An entry there
 // without a text cell (only a file written elsewhere holds one) is left alone.
-void CommitDirectory(TDList& Store, bool& Flag, std::string_view Text) {
-  if (!Flag) return;
-  Flag = false;
-  int32_t Structure = 0;
-  void* Properties = nullptr;
-  if (!Store.Find(kDirectoryKey, Structure, Properties)) {
-    AddTextEntry(Store, kDirectoryKey, Text);
+void CommitDirectory(TDList& store, bool& flag, std::string_view text) {
+  if (!flag) return;
+  flag = false;
+  int32_t structure = 0;
+  void* properties = nullptr;
+  if (!store.Find(kDirectoryKey, structure, properties)) {
+    AddTextEntry(store, kDirectoryKey, CellText(text));
     return;
   }
-  TTextCell* Cell = TextCellOf(Structure, Properties);
-  if (Cell != nullptr) Cell->assign(Text);
+  TextCell* cell = TextCellOf(structure, properties);
+  if (cell != nullptr) cell->assign(text);
 }
 
 }  // namespace

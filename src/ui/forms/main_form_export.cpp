@@ -27,22 +27,22 @@
 namespace {
 
 // Sets ExportList for the lifetime of this object, and clears it again on every path.
-class TExportListScope {
+class ExportListScope {
  public:
-  TExportListScope() { ExportList = &FLines; }
-  ~TExportListScope() { ExportList = nullptr; }
-  TExportListScope(const TExportListScope&) = delete;
-  TExportListScope& operator=(const TExportListScope&) = delete;
+  ExportListScope() { ExportList = &lines_; }
+  ~ExportListScope() { ExportList = nullptr; }
+  ExportListScope(const ExportListScope&) = delete;
+  ExportListScope& operator=(const ExportListScope&) = delete;
 
  private:
-  std::vector<std::string> FLines;
+  std::vector<std::string> lines_;
 };
 
-bool Confirmed(const std::string& Question) {
-  return MessageDlg(Question, mtConfirmation, {mbYes, mbNo}) == mrYes;
+bool Confirmed(const std::string& question) {
+  return MessageDlg(question, mtConfirmation, {mbYes, mbNo}) == mrYes;
 }
 
-void ShowError(const std::exception& E) { MessageDlg(E.what(), mtError, {mbOK}); }
+void ShowError(const std::exception& e) { MessageDlg(e.what(), mtError, {mbOK}); }
 
 }  // namespace
 
@@ -50,11 +50,11 @@ void ShowError(const std::exception& E) { MessageDlg(E.what(), mtError, {mbOK});
 
 void TMainForm::SavePage1Click(TObject* /*Sender*/) {
   CheckChange();
-  const std::string Path = MakeFilePath(FilenameEdit1->Text(), DirectoryEdit1->Text());
+  const std::string path = MakeFilePath(FilenameEdit1->Text(), DirectoryEdit1->Text());
   try {
-    Memo3->SaveToFile(Path);
-  } catch (const std::exception& E) {
-    ShowError(E);  // "Cannot create file <path>" or "Cannot write file <path>"
+    Memo3->SaveToFile(path);
+  } catch (const std::exception& e) {
+    ShowError(e);  // "Cannot create file <path>" or "Cannot write file <path>"
   }
 }
 
@@ -75,54 +75,54 @@ void TMainForm::BuildandExportAll1Click(TObject* /*Sender*/) {
 
 void TMainForm::ExportAll() {
   DList1->SetRange(kEditorPrefix, 0, 0);
-  TExportListScope Scope;
+  ExportListScope scope;
   ListMode = lmExport;
   DList1->ForEach();
 }
 
 void TMainForm::ExportStep(const std::string& Str, int32_t Structure, void* Properties) {
   if (ExportList == nullptr) return;  // only ExportAll exports
-  const TTextCell* Cell = TextCellOf(Structure, Properties);
-  *ExportList = ExportLines(Cell != nullptr ? std::string_view(*Cell) : std::string_view());
-  const std::string Path = PageOutputPath(*DList1, ExtractKeyName(Str));
-  bool Written = false;
+  const TextCell* cell = TextCellOf(Structure, Properties);
+  *ExportList = ExportLines(cell != nullptr ? std::string_view(*cell) : std::string_view());
+  const std::string path = PageOutputPath(*DList1, ExtractKeyName(Str));
+  bool written = false;
   try {
-    Written = WriteExportBytes(Path, JoinExportLines(*ExportList));
+    written = WriteExportBytes(path, JoinExportLines(*ExportList));
   } catch (...) {
-    Written = false;
+    written = false;
   }
-  if (Written) return;
-  if (MessageDlg("Error writing file " + Path, mtError, {mbCancel, mbIgnore}) != mrIgnore)
+  if (written) return;
+  if (MessageDlg("Error writing file " + path, mtError, {mbCancel, mbIgnore}) != mrIgnore)
     ListMode = lmNone;  // the enumeration runs on, writing nothing more
 }
 
 // --- Import ------------------------------------------------------------------------------------
 
-void TMainForm::FilenameEdit1BeforeDialog(TObject* /*Sender*/, std::string& Name,
+void TMainForm::FilenameEdit1BeforeDialog(TObject* /*Sender*/, std::string& name,
                                           bool& /*Action*/) {
-  Name.clear();
+  name.clear();
 }
 
 // Name arrives as the chosen file's full path and leaves as the page's file name, which
 // MakeFilePath joins back to the chosen file. The file loaded is the one chosen; only a
 // regular file is read (a folder, a pipe or a device is refused with the reason before anything
 // is read). When the file cannot be read, Action becomes false so the box keeps its old name.
-void TMainForm::FilenameEdit1AfterDialog(TObject* /*Sender*/, std::string& Name, bool& Action) {
-  if (Name.empty()) return;
-  const std::string Chosen = Name;
-  Name = ShortenImportName(Chosen, DirectoryEdit1->Text());
+void TMainForm::FilenameEdit1AfterDialog(TObject* /*Sender*/, std::string& name, bool& Action) {
+  if (name.empty()) return;
+  const std::string chosen = name;
+  name = ShortenImportName(chosen, DirectoryEdit1->Text());
   if (!Confirmed("Do You want to import the text?")) return;
   PageControl1->SetActivePage(TabSheet3);
-  std::string Reason;
-  if (CheckReadable(Chosen, Reason) == ReadCheck::kRefused) {
-    MessageDlg("Cannot open file " + Chosen + ": " + Reason, mtError, {mbOK});
+  std::string reason;
+  if (CheckReadable(chosen, reason) == ReadCheck::kRefused) {
+    MessageDlg("Cannot open file " + chosen + ": " + reason, mtError, {mbOK});
     Action = false;
     return;
   }
   try {
-    Memo3->LoadFromFile(Chosen);
-  } catch (const std::exception& E) {
-    ShowError(E);  // "Cannot open file <path>"
+    Memo3->LoadFromFile(chosen);
+  } catch (const std::exception& e) {
+    ShowError(e);  // "Cannot open file <path>"
     Action = false;
   }
 }

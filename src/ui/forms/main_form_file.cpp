@@ -26,13 +26,13 @@ namespace {
 // Writes every key of the project to ProjectFileName (an existing file becomes the backup).
 // False, after an error box with the reason, when the file could not be written; the file and
 // its backup are then as they were.
-bool SaveProjectFile(TMainForm& Form) {
-  SetSaveRange(*Form.DList1);
-  Form.ListMode = lmNone;
+bool SaveProjectFile(TMainForm& form) {
+  SetSaveRange(*form.DList1);
+  form.ListMode = lmNone;
   try {
-    Form.DList1->SaveToFile(ProjectFileName, kProjectFormat);
-  } catch (const std::exception& E) {
-    MessageDlg(E.what(), mtError, {mbOK});
+    form.DList1->SaveToFile(ProjectFileName, kProjectFormat);
+  } catch (const std::exception& e) {
+    MessageDlg(e.what(), mtError, {mbOK});
     return false;
   }
   return true;
@@ -40,11 +40,11 @@ bool SaveProjectFile(TMainForm& Form) {
 
 // Asks "Save Project?" while the project is modified. True when the command may drop the
 // project: it was not modified, the user answered No, or answered Yes and it was saved.
-bool MayDropProject(TMainForm& Form) {
+bool MayDropProject(TMainForm& form) {
   if (!Modified) return true;
   switch (MessageDlg("Save Project?", mtConfirmation, {mbYes, mbNo, mbCancel})) {
     case mrYes:
-      Form.Save1Click(&Form);
+      form.Save1Click(&form);
       return !Modified;
     case mrNo:
       return true;
@@ -54,36 +54,36 @@ bool MayDropProject(TMainForm& Form) {
 }
 
 // Empties the store and forgets the edits still pending for the project it held.
-void ClearProject(TMainForm& Form) {
-  Form.DList1->Clear();
-  Form.VarChanged = false;
-  Form.BuilderChanged = false;
-  Form.EditorChanged = false;
-  Form.FileNameChanged = false;
-  Form.DirectoryChanged = false;
+void ClearProject(TMainForm& form) {
+  form.DList1->Clear();
+  form.VarChanged = false;
+  form.BuilderChanged = false;
+  form.EditorChanged = false;
+  form.FileNameChanged = false;
+  form.DirectoryChanged = false;
 }
 
 // Shows the store's project: caption, lists, directory, and the first variable and page
 // selected and loaded.
-void ShowProject(TMainForm& Form) {
-  Form.UpdateCaption();
-  Form.FillVariableList();
-  Form.FillPageList();
-  Form.LoadDirectory();
-  if (Form.ListBox1->ItemCount() > 0) Form.ListBox1->SetItemIndex(0);
-  Form.ListBox1Click(&Form);
-  if (Form.ComboBox1->ItemCount() > 0) Form.ComboBox1->SetItemIndex(0);
-  Form.ComboBox1Click(&Form);
+void ShowProject(TMainForm& form) {
+  form.UpdateCaption();
+  form.FillVariableList();
+  form.FillPageList();
+  form.LoadDirectory();
+  if (form.ListBox1->ItemCount() > 0) form.ListBox1->SetItemIndex(0);
+  form.ListBox1Click(&form);
+  if (form.ComboBox1->ItemCount() > 0) form.ComboBox1->SetItemIndex(0);
+  form.ComboBox1Click(&form);
 }
 
 constexpr const char* kPartlyRead =
     " Only the entries before it were read. The project has no name now; save it under a new one.";
 
 // The load of a project stopped before the end of its file.
-class EProjectCutShort : public std::runtime_error {
+class ProjectCutShort : public std::runtime_error {
  public:
-  explicit EProjectCutShort(const std::string& FileName)
-      : std::runtime_error("The project file \"" + FileName +
+  explicit ProjectCutShort(const std::string& file_name)
+      : std::runtime_error("The project file \"" + file_name +
                            "\" ends part-way through an entry: only the entries before it were "
                            "read. The project has no name now; save it under a new one.") {}
 };
@@ -91,16 +91,16 @@ class EProjectCutShort : public std::runtime_error {
 // An existing file that cannot be read as a project; it was not loaded.
 class EProjectRefused : public std::runtime_error {
  public:
-  EProjectRefused(const std::string& FileName, const std::string& Reason)
-      : std::runtime_error("Cannot open the project \"" + FileName + "\": " + Reason + ".") {}
+  EProjectRefused(const std::string& file_name, const std::string& reason)
+      : std::runtime_error("Cannot open the project \"" + file_name + "\": " + reason + ".") {}
 };
 
 // Keeps what a load that failed part-way has read, as a project without a name that is
 // marked modified.
-void KeepPartlyRead(TMainForm& Form) {
+void KeepPartlyRead(TMainForm& form) {
   ProjectFileName.clear();
   Modified = true;
-  ShowProject(Form);
+  ShowProject(form);
 }
 
 }  // namespace
@@ -121,9 +121,9 @@ void TMainForm::SaveAs1Click(TObject* /*Sender*/) {
   ProjectFileName = SaveDialog1->FileName;
   UpdateCaption();
   ProjectFileName = WithProjectExtension(ProjectFileName);
-  const bool Saved = SaveProjectFile(*this);
+  const bool saved = SaveProjectFile(*this);
   UpdateCaption();
-  if (Saved) Modified = false;
+  if (saved) Modified = false;
 }
 
 void TMainForm::New1Click(TObject* /*Sender*/) {
@@ -154,33 +154,33 @@ void TMainForm::Open1Click(TObject* /*Sender*/) {
 // (an exception, a file cut short, keys past the store's memory budget, memory running out),
 // the entries read so far stay, the project loses its name and is marked modified, and the
 // failure passes on to the caller after the window shows what was read.
-void TMainForm::OpenProject(const std::string& FileName) {
+void TMainForm::OpenProject(const std::string& file_name) {
   ClearProject(*this);
-  std::string Reason;
-  if (CheckProjectFile(FileName, Reason) == ProjectFileCheck::kRefused) {
+  std::string reason;
+  if (CheckProjectFile(file_name, reason) == ProjectFileCheck::kRefused) {
     ProjectFileName.clear();
     ShowProject(*this);
     Modified = false;
-    throw EProjectRefused(FileName, Reason);
+    throw EProjectRefused(file_name, reason);
   }
-  bool CutShort = false;
+  bool cut_short = false;
   try {
-    CutShort = !DList1->LoadFromFile(FileName, kProjectFormat);
-    ProjectFileName = CutShort ? std::string() : FileName;
-  } catch (const ELoadBudgetError& E) {
+    cut_short = !DList1->LoadFromFile(file_name, kProjectFormat);
+    ProjectFileName = cut_short ? std::string() : file_name;
+  } catch (const LoadBudgetError& e) {
     KeepPartlyRead(*this);
-    throw std::runtime_error(E.what() + std::string(kPartlyRead));
+    throw std::runtime_error(e.what() + std::string(kPartlyRead));
   } catch (const std::bad_alloc&) {
     KeepPartlyRead(*this);
-    throw std::runtime_error("There was not enough memory to read the project file \"" +
-                             FileName + "\"." + kPartlyRead);
+    throw std::runtime_error("There was not enough memory to read the project file \"" + file_name +
+                             "\"." + kPartlyRead);
   } catch (...) {
     KeepPartlyRead(*this);
     throw;
   }
-  if (CutShort) Modified = true;
+  if (cut_short) Modified = true;
   ShowProject(*this);
-  if (CutShort) throw EProjectCutShort(FileName);
+  if (cut_short) throw ProjectCutShort(file_name);
 }
 
 void TMainForm::FormShow(TObject* /*Sender*/) {
@@ -190,13 +190,13 @@ void TMainForm::FormShow(TObject* /*Sender*/) {
   Modified = false;
 }
 
-void TMainForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
+void TMainForm::FormCloseQuery(TObject* /*Sender*/, bool& can_close) {
   if (Modified) {
-    CanClose = false;
+    can_close = false;
     if (!MayDropProject(*this)) return;
   }
   Modified = false;
-  CanClose = true;
+  can_close = true;
 }
 
 void TMainForm::Exit1Click(TObject* /*Sender*/) { close(); }

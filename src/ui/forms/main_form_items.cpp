@@ -26,62 +26,62 @@ namespace {
 // Sets Box's text to the text under Key; a key without an entry (or without a text cell)
 // leaves the box as it is.
 template <class TBox>
-void LoadBox(const TDList& Store, std::string_view Key, TBox& Box) {
-  const TTextCell* Cell = FindTextCell(Store, Key);
-  if (Cell != nullptr) Box.SetText(*Cell);
+void LoadBox(const TDList& store, std::string_view Key, TBox& box) {
+  const TextCell* cell = FindTextCell(store, Key);
+  if (cell != nullptr) box.SetText(*cell);
 }
 
 // Loads the selected variable into Memo1; nothing without a selection.
-void LoadVariable(TMainForm& Form) {
-  const int32_t Index = Form.ListBox1->ItemIndex();
-  if (Index < 0) return;
-  LoadBox(*Form.DList1, ProjectKey(kVarPrefix, Form.ListBox1->ItemText(Index)), *Form.Memo1);
+void LoadVariable(TMainForm& form) {
+  const int32_t index = form.ListBox1->ItemIndex();
+  if (index < 0) return;
+  LoadBox(*form.DList1, ProjectKey(kVarPrefix, form.ListBox1->ItemText(index)), *form.Memo1);
 }
 
 // Loads the selected page into Memo2, Memo3 and FilenameEdit1; nothing without a selection.
-void LoadPage(TMainForm& Form) {
-  const int32_t Index = Form.ComboBox1->ItemIndex();
-  if (Index < 0) return;
-  const std::string Page = Form.ComboBox1->ItemText(Index);
-  LoadBox(*Form.DList1, ProjectKey(kBuilderPrefix, Page), *Form.Memo2);
-  LoadBox(*Form.DList1, ProjectKey(kEditorPrefix, Page), *Form.Memo3);
-  LoadBox(*Form.DList1, ProjectKey(kFileNamePrefix, Page), *Form.FilenameEdit1);
+void LoadPage(TMainForm& form) {
+  const int32_t index = form.ComboBox1->ItemIndex();
+  if (index < 0) return;
+  const std::string page = form.ComboBox1->ItemText(index);
+  LoadBox(*form.DList1, ProjectKey(kBuilderPrefix, page), *form.Memo2);
+  LoadBox(*form.DList1, ProjectKey(kEditorPrefix, page), *form.Memo3);
+  LoadBox(*form.DList1, ProjectKey(kFileNamePrefix, page), *form.FilenameEdit1);
 }
 
 // Shows the name-entry dialog captioned Caption and returns the name typed, upper-cased, in
 // Name once it passed the name check and names no variable (or page) of Store yet. False when
 // the dialog was cancelled or the name was refused (after the error or information box).
-bool AskNewName(const TReader& Reader, const TDList& Store, const char* Caption, NameKind Kind,
-                std::string& Name) {
-  AddWordForm->setWindowTitle(QString::fromUtf8(Caption));
+bool AskNewName(const TReader& reader, const TDList& store, const char* caption, NameKind Kind,
+                std::string& name) {
+  AddWordForm->setWindowTitle(QString::fromUtf8(caption));
   AddWordForm->Edit1->SetText("");
   AddWordForm->Edit1->setFocus();
   if (ExecModal(*AddWordForm) != QDialog::Accepted) return false;
-  const std::string Typed = AddWordForm->Edit1->Text();
-  if (!IsValidName(Reader, Typed, Kind)) {
+  const std::string typed = AddWordForm->Edit1->Text();
+  if (!IsValidName(reader, typed, Kind)) {
     MessageDlg("Invalid Name", mtError, {mbOK});
     return false;
   }
-  const std::string Upper = AnsiUpperCase(Typed);
-  if (Kind == NameKind::kPage ? PageExists(Store, Upper) : VariableExists(Store, Upper)) {
-    MessageDlg("Field \"" + Typed + "\" already exists", mtInformation, {mbOK});
+  const std::string upper = AnsiUpperCase(typed);
+  if (Kind == NameKind::kPage ? PageExists(store, upper) : VariableExists(store, upper)) {
+    MessageDlg("Field \"" + typed + "\" already exists", mtInformation, {mbOK});
     return false;
   }
-  Name = Upper;
+  name = upper;
   return true;
 }
 
 // Asks Question; true when the answer is Yes.
-bool ConfirmRemove(const char* Question) {
-  return MessageDlg(Question, mtConfirmation, {mbYes, mbNo}) == mrYes;
+bool ConfirmRemove(const char* question) {
+  return MessageDlg(question, mtConfirmation, {mbYes, mbNo}) == mrYes;
 }
 
 // After a removal from List (refilled already): selects the entry that took index Old, or the
 // new last one.
 template <class TList>
-void Reselect(TList& List, int32_t Old) {
-  const int32_t Count = List.ItemCount();
-  List.SetItemIndex(Old <= Count - 1 ? Old : Count - 1);
+void Reselect(TList& list, int32_t old) {
+  const int32_t count = list.ItemCount();
+  list.SetItemIndex(old <= count - 1 ? old : count - 1);
 }
 
 }  // namespace
@@ -90,12 +90,12 @@ void Reselect(TList& List, int32_t Old) {
 
 void TMainForm::AddVar1Click(TObject* /*Sender*/) {
   CheckChange();
-  std::string Name;
-  if (!AskNewName(*Reader1, *DList1, "Add Variable", NameKind::kVariable, Name)) return;
+  std::string name;
+  if (!AskNewName(*Reader1, *DList1, "Add Variable", NameKind::kVariable, name)) return;
   Modified = true;
-  AddVariable(*DList1, Name);
+  AddVariable(*DList1, name);
   FillVariableList();
-  ListBox1->SetItemIndex(ListBox1->IndexOfItem(Name));
+  ListBox1->SetItemIndex(ListBox1->IndexOfItem(name));
   ListBox1Click(this);
   PageControl1->SetActivePage(TabSheet1);
   ListBox1->setFocus();
@@ -103,12 +103,12 @@ void TMainForm::AddVar1Click(TObject* /*Sender*/) {
 
 void TMainForm::Add1Click(TObject* /*Sender*/) {
   CheckChange();
-  std::string Name;
-  if (!AskNewName(*Reader1, *DList1, "Add Page", NameKind::kPage, Name)) return;
+  std::string name;
+  if (!AskNewName(*Reader1, *DList1, "Add Page", NameKind::kPage, name)) return;
   Modified = true;
-  AddPage(*DList1, Name);
+  AddPage(*DList1, name);
   FillPageList();
-  ComboBox1->SetItemIndex(ComboBox1->IndexOfItem(Name));
+  ComboBox1->SetItemIndex(ComboBox1->IndexOfItem(name));
   ComboBox1Click(this);
 }
 
@@ -116,12 +116,12 @@ void TMainForm::Add1Click(TObject* /*Sender*/) {
 
 void TMainForm::RemoveVar1Click(TObject* /*Sender*/) {
   if (!ConfirmRemove("Do You want to delete the current variable?")) return;
-  const int32_t Old = ListBox1->ItemIndex();
-  if (Old >= 0) {
+  const int32_t old = ListBox1->ItemIndex();
+  if (old >= 0) {
     Modified = true;
-    RemoveVariable(*DList1, AnsiUpperCase(ListBox1->ItemText(Old)));
+    RemoveVariable(*DList1, AnsiUpperCase(ListBox1->ItemText(old)));
     FillVariableList();
-    Reselect(*ListBox1, Old);
+    Reselect(*ListBox1, old);
     if (ListBox1->ItemIndex() >= 0) {
       LoadVariable(*this);
     } else {
@@ -135,12 +135,12 @@ void TMainForm::RemoveVar1Click(TObject* /*Sender*/) {
 
 void TMainForm::Remove1Click(TObject* /*Sender*/) {
   if (!ConfirmRemove("Do You want to delete the current page?")) return;
-  const int32_t Old = ComboBox1->ItemIndex();
-  if (Old >= 0) {
+  const int32_t old = ComboBox1->ItemIndex();
+  if (old >= 0) {
     Modified = true;
-    RemovePage(*DList1, AnsiUpperCase(ComboBox1->ItemText(Old)));
+    RemovePage(*DList1, AnsiUpperCase(ComboBox1->ItemText(old)));
     FillPageList();
-    Reselect(*ComboBox1, Old);
+    Reselect(*ComboBox1, old);
     if (ComboBox1->ItemIndex() >= 0) {
       LoadPage(*this);
     } else {
@@ -155,27 +155,27 @@ void TMainForm::Remove1Click(TObject* /*Sender*/) {
 // --- Selection: loads the boxes; the modified mark is put back as it was ------------------------
 
 void TMainForm::ListBox1Click(TObject* /*Sender*/) {
-  const bool WasModified = Modified;
+  const bool was_modified = Modified;
   try {
     LoadVariable(*this);
   } catch (...) {
-    Modified = WasModified;
+    Modified = was_modified;
     UpdateVariableControls();
     throw;
   }
-  Modified = WasModified;
+  Modified = was_modified;
   UpdateVariableControls();
 }
 
 void TMainForm::ComboBox1Click(TObject* /*Sender*/) {
-  const bool WasModified = Modified;
+  const bool was_modified = Modified;
   try {
     LoadPage(*this);
   } catch (...) {
-    Modified = WasModified;
+    Modified = was_modified;
     UpdatePageControls();
     throw;
   }
-  Modified = WasModified;
+  Modified = was_modified;
   UpdatePageControls();
 }

@@ -28,36 +28,36 @@ namespace {
 
 // A widget placed at (Left, Top) within its parent, Width pixels wide (its own height unless
 // Height is given).
-void Place(QWidget* Widget, int Left, int Top, int Width = -1, int Height = -1) {
-  const QSize Hint = Widget->sizeHint();
-  Widget->setGeometry(Left, Top, Width >= 0 ? Width : Hint.width(),
-                      Height >= 0 ? Height : Hint.height());
+void Place(QWidget* widget, int left, int top, int width = -1, int height = -1) {
+  const QSize hint = widget->sizeHint();
+  widget->setGeometry(left, top, width >= 0 ? width : hint.width(),
+                      height >= 0 ? height : hint.height());
 }
 
 template <class T>
-T* Named(T* Object, const char* Name) {
-  Object->setObjectName(QLatin1String(Name));
-  return Object;
+T* Named(T* object, const char* name) {
+  object->setObjectName(QLatin1String(name));
+  return object;
 }
 
-QLabel* CaptionLabel(QWidget* Parent, const char* Name, const char* Caption) {
-  return Named(new QLabel(QString::fromUtf8(Caption), Parent), Name);
+QLabel* CaptionLabel(QWidget* Parent, const char* name, const char* caption) {
+  return Named(new QLabel(QString::fromUtf8(caption), Parent), name);
 }
 
-TRxRichEdit* TextBox(QWidget* Parent, const char* Name) {
-  auto* Box = Named(new TRxRichEdit(Parent), Name);
-  Box->setFont(FontOf("Courier New", 13));
-  return Box;
+TRxRichEdit* TextBox(QWidget* Parent, const char* name) {
+  auto* box = Named(new TRxRichEdit(Parent), name);
+  box->setFont(FontOf("Courier New", 13));
+  return box;
 }
 
 // A tab sheet that one text box fills.
-TTabSheet* FilledSheet(const char* Name, QWidget* Content) {
-  auto* Sheet = Named(new TTabSheet, Name);
-  auto* Layout = new QVBoxLayout(Sheet);
-  Layout->setContentsMargins(0, 0, 0, 0);
-  Content->setParent(Sheet);
-  Layout->addWidget(Content);
-  return Sheet;
+TTabSheet* FilledSheet(const char* name, QWidget* content) {
+  auto* sheet = Named(new TTabSheet, name);
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  content->setParent(sheet);
+  layout->addWidget(content);
+  return sheet;
 }
 
 }  // namespace
@@ -72,18 +72,18 @@ void TMainForm::CreateComponents() {
   move(198, 114);
   resize(576, 367);
 
-  FComponents = std::make_unique<TComponent>(nullptr);
-  Reader1 = new TReader(FComponents.get());
+  components_ = std::make_unique<TComponent>(nullptr);
+  Reader1 = new TReader(components_.get());
   Reader1->Name = "Reader1";
-  DList1 = new TDList(FComponents.get());
+  DList1 = new TDList(components_.get());
   DList1->Name = "DList1";
   DList1->Separator = '~';
-  SaveDialog1 = new TSaveDialog(FComponents.get());
+  SaveDialog1 = new TSaveDialog(components_.get());
   SaveDialog1->Name = "SaveDialog1";
   SaveDialog1->Title = "Save Project As";
   SaveDialog1->Filter = "Corvane Project (*.cvw)|*.cvw";
   SaveDialog1->Options = ofOverwritePrompt | ofHideReadOnly | ofEnableSizing;
-  OpenDialog1 = new TOpenDialog(FComponents.get());
+  OpenDialog1 = new TOpenDialog(components_.get());
   OpenDialog1->Name = "OpenDialog1";
   OpenDialog1->Title = "Open Project";
   OpenDialog1->Filter = "Corvane Project (*.cvw)|*.cvw|All Files (*.*)|*.*";
@@ -91,16 +91,16 @@ void TMainForm::CreateComponents() {
   OpenDialog1->Options = ofHideReadOnly | ofEnableSizing;
 
   CreateSpeedBar();
-  auto* Client = new QWidget(this);
-  Client->setObjectName(QStringLiteral("ClientArea"));
-  auto* Layout = new QVBoxLayout(Client);
-  Layout->setContentsMargins(0, 0, 0, 0);
-  Layout->setSpacing(0);
-  setCentralWidget(Client);
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  setCentralWidget(client);
   CreatePanel();
-  Layout->addWidget(Panel1);
+  layout->addWidget(Panel1);
   CreatePages();
-  Layout->addWidget(PageControl1, 1);
+  layout->addWidget(PageControl1, 1);
   CreateMainMenu();
 }
 
@@ -111,19 +111,19 @@ void TMainForm::CreateSpeedBar() {
   SpeedBar1->setWindowTitle(QStringLiteral("Main"));  // SpeedbarSection1
   // 24 x 23 buttons side by side, 3 pixels from the bar's edges (a bar 29 pixels high), the
   // groups 8 pixels apart.
-  SpeedBar1->setStyleSheet(QStringLiteral(
-      "QToolBar { border: none; padding: 3px; spacing: 0px; }"
-      "QToolBar::separator { width: 8px; }"));
+  SpeedBar1->setStyleSheet(
+      QStringLiteral("QToolBar { border: none; padding: 3px; spacing: 0px; }"
+                     "QToolBar::separator { width: 8px; }"));
   addToolBar(Qt::TopToolBarArea, SpeedBar1);
-  for (const TMainFormCommand& Command : MainFormCommands()) {
-    const TToolBarCommand& Button = Command.Button;
-    if (Button.Item == nullptr) continue;
-    if (Button.GapBefore) SpeedBar1->AddGap();
-    TSpeedItem* Item = SpeedBar1->AddItem(Button.Name, Button.Caption,
-                                          std::string(Button.Caption) + "|",
-                                          ToolbarPicture(Command.Picture));
-    if (QWidget* Widget = SpeedBar1->widgetForAction(Item)) Widget->setFixedSize(24, 23);
-    this->*Button.Item = Item;
+  for (const TMainFormCommand& command : MainFormCommands()) {
+    const TToolBarCommand& button = command.button;
+    if (button.item == nullptr) continue;
+    if (button.gap_before) SpeedBar1->AddGap();
+    TSpeedItem* item =
+        SpeedBar1->AddItem(button.Name, button.Caption, std::string(button.Caption) + "|",
+                           ToolbarPicture(command.picture));
+    if (QWidget* widget = SpeedBar1->widgetForAction(item)) widget->setFixedSize(24, 23);
+    this->*button.item = item;
   }
 }
 
@@ -183,22 +183,22 @@ void TMainForm::CreatePages() {
 void TMainForm::CreateMainMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  for (const TMainFormMenu& Menu : MainFormMenus()) {
-    QMenu* Created = MainMenu1->addMenu(QString::fromUtf8(Menu.Caption));
-    Created->setObjectName(QLatin1String(Menu.Name));
-    this->*Menu.Menu = Created;
+  for (const TMainFormMenu& menu : MainFormMenus()) {
+    QMenu* created = MainMenu1->addMenu(QString::fromUtf8(menu.Caption));
+    created->setObjectName(QLatin1String(menu.Name));
+    this->*menu.menu = created;
   }
-  for (const TMainFormCommand& Command : MainFormCommands()) {
-    QMenu* Menu = this->*Command.Menu;
-    if (Command.Caption == nullptr) {
-      this->*Command.Item = AddMenuSeparator(Menu, Command.Name);
+  for (const TMainFormCommand& command : MainFormCommands()) {
+    QMenu* menu = this->*command.menu;
+    if (command.Caption == nullptr) {
+      this->*command.item = AddMenuSeparator(menu, command.Name);
       continue;
     }
-    TMenuItem* Item = AddMenuItem(Menu, Command.Name, Command.Caption,
-                                  ToolbarPicture(Command.Picture));
-    if (Command.Shortcut != nullptr)
-      Item->setShortcut(QKeySequence::fromString(QLatin1String(Command.Shortcut),
-                                                 QKeySequence::PortableText));
-    this->*Command.Item = Item;
+    TMenuItem* item =
+        AddMenuItem(menu, command.Name, command.Caption, ToolbarPicture(command.picture));
+    if (command.shortcut != nullptr)
+      item->setShortcut(
+          QKeySequence::fromString(QLatin1String(command.shortcut), QKeySequence::PortableText));
+    this->*command.item = item;
   }
 }

@@ -64,14 +64,14 @@ void TMainForm::FillPageList() {
 
 void TMainForm::LoadDirectory() {
   // An entry without a text cell (only a file written elsewhere holds one) shows as empty.
-  const TTextCell* Cell = FindTextCell(*DList1, kDirectoryKey);
-  DirectoryEdit1->SetText(Cell != nullptr ? std::string_view(*Cell) : std::string_view());
+  const TextCell* cell = FindTextCell(*DList1, kDirectoryKey);
+  DirectoryEdit1->SetText(cell != nullptr ? std::string_view(*cell) : std::string_view());
 }
 
 std::string TMainForm::ExtractKeyName(const std::string& Key) const {
   return ::ExtractKeyName(Key, DList1->Separator);
 }
 
-std::string TMainForm::MakeFilePath(const std::string& FileName, const std::string& Dir) const {
-  return ::MakeFilePath(FileName, Dir);
+std::string TMainForm::MakeFilePath(const std::string& file_name, const std::string& dir) const {
+  return ::MakeFilePath(file_name, dir);
 }

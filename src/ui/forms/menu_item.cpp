@@ -4,20 +4,20 @@
 
 #include "qt_text.h"
 
-TMenuItem* AddMenuItem(QMenu* Menu, std::string_view Name, std::string_view Caption,
-                       const QIcon& Picture) {
-  auto* Item = new TMenuItem(Menu);
-  Item->setObjectName(ToQString(Name));
-  Item->setText(ToQString(Caption));
-  if (!Picture.isNull()) Item->setIcon(Picture);
-  Menu->addAction(Item);
-  return Item;
+TMenuItem* AddMenuItem(QMenu* menu, std::string_view name, std::string_view caption,
+                       const QIcon& picture) {
+  auto* item = new TMenuItem(menu);
+  item->setObjectName(ToQString(name));
+  item->setText(ToQString(caption));
+  if (!picture.isNull()) item->setIcon(picture);
+  menu->addAction(item);
+  return item;
 }
 
-TMenuItem* AddMenuSeparator(QMenu* Menu, std::string_view Name) {
-  auto* Item = new TMenuItem(Menu);
-  Item->setObjectName(ToQString(Name));
-  Item->setSeparator(true);
-  Menu->addAction(Item);
-  return Item;
+TMenuItem* AddMenuSeparator(QMenu* menu, std::string_view name) {
+  auto* item = new TMenuItem(menu);
+  item->setObjectName(ToQString(name));
+  item->setSeparator(true);
+  menu->addAction(item);
+  return item;
 }

@@ -18,9 +18,9 @@ class TMenuItem : public TCommandItem {
 };
 
 // Appends an item named Name with Caption and Picture (none when null) to Menu.
-TMenuItem* AddMenuItem(QMenu* Menu, std::string_view Name, std::string_view Caption,
-                       const QIcon& Picture = QIcon());
+TMenuItem* AddMenuItem(QMenu* menu, std::string_view name, std::string_view caption,
+                       const QIcon& picture = QIcon());
 // Appends a separator line named Name to Menu.
-TMenuItem* AddMenuSeparator(QMenu* Menu, std::string_view Name);
+TMenuItem* AddMenuSeparator(QMenu* menu, std::string_view name);
 
 #endif  // CORVANE_UI_FORMS_MENU_ITEM_H_

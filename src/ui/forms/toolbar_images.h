@@ -10,7 +10,7 @@
 
 #include <QIcon>
 
-QIcon ToolbarPicture(int Index);
+QIcon ToolbarPicture(int index);
 
 // The program's icon (also the about dialog's picture).
 QIcon ProgramIcon();

@@ -4,7 +4,7 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   Application = this;
 }
 
@@ -12,9 +12,9 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
-bool TApplication::notify(QObject* Receiver, QEvent* Event) {
+bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
-    return QApplication::notify(Receiver, Event);
+    return QApplication::notify(receiver, event);
   } catch (...) {
     ShowCurrentException();
   }

@@ -16,10 +16,10 @@ class TApplication : public QApplication {
   Q_OBJECT
 
  public:
-  TApplication(int& Argc, char** Argv);
+  TApplication(int& argc, char** argv);
   ~TApplication() override;
 
-  bool notify(QObject* Receiver, QEvent* Event) override;
+  bool notify(QObject* receiver, QEvent* event) override;
 
   std::string Title;
 };

@@ -5,6 +5,6 @@
 
 #include "qt_text.h"
 
-void SetClipboardText(std::string_view Text) {
-  QGuiApplication::clipboard()->setText(ToQString(Text));
+void SetClipboardText(std::string_view text) {
+  QGuiApplication::clipboard()->setText(ToQString(text));
 }

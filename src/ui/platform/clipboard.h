@@ -4,6 +4,6 @@
 
 #include <string_view>
 
-void SetClipboardText(std::string_view Text);
+void SetClipboardText(std::string_view text);
 
 #endif  // CORVANE_UI_PLATFORM_CLIPBOARD_H_

@@ -8,12 +8,12 @@
 using TColor = int32_t;
 constexpr TColor clBlue = 0xFF0000;
 
-inline QColor ToQColor(TColor Color) {
-  return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+inline QColor ToQColor(TColor color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-inline TColor FromQColor(const QColor& Color) {
-  return Color.red() | (Color.green() << 8) | (Color.blue() << 16);
+inline TColor FromQColor(const QColor& color) {
+  return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 
 #endif  // CORVANE_UI_PLATFORM_COLORS_H_

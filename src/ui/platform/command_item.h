@@ -15,7 +15,7 @@ class TCommandItem : public QAction, public TObject {
   explicit TCommandItem(QObject* Parent = nullptr);
 
   bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool Value) { setEnabled(Value); }
+  void SetEnabled(bool value) { setEnabled(value); }
 
   TNotifyEvent OnClick;
 };

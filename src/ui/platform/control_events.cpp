@@ -4,23 +4,23 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TShiftState ShiftStateOf(const QInputEvent& Event) {
-  TShiftState State = 0;
-  const Qt::KeyboardModifiers Keys = Event.modifiers();
-  if (Keys & Qt::ShiftModifier) State |= ssShift;
-  if (Keys & Qt::AltModifier) State |= ssAlt;
-  if (Keys & Qt::ControlModifier) State |= ssCtrl;
-  if (const auto* Mouse = dynamic_cast<const QMouseEvent*>(&Event)) {
-    const Qt::MouseButtons Buttons = Mouse->buttons();
-    if (Buttons & Qt::LeftButton) State |= ssLeft;
-    if (Buttons & Qt::RightButton) State |= ssRight;
-    if (Buttons & Qt::MiddleButton) State |= ssMiddle;
+TShiftState ShiftStateOf(const QInputEvent& event) {
+  TShiftState state = 0;
+  const Qt::KeyboardModifiers keys = event.modifiers();
+  if (keys & Qt::ShiftModifier) state |= ssShift;
+  if (keys & Qt::AltModifier) state |= ssAlt;
+  if (keys & Qt::ControlModifier) state |= ssCtrl;
+  if (const auto* mouse = dynamic_cast<const QMouseEvent*>(&event)) {
+    const Qt::MouseButtons buttons = mouse->buttons();
+    if (buttons & Qt::LeftButton) state |= ssLeft;
+    if (buttons & Qt::RightButton) state |= ssRight;
+    if (buttons & Qt::MiddleButton) state |= ssMiddle;
   }
-  return State;
+  return state;
 }
 
-TMouseButton MouseButtonOf(const QMouseEvent& Event) {
-  switch (Event.button()) {
+TMouseButton MouseButtonOf(const QMouseEvent& event) {
+  switch (event.button()) {
     case Qt::RightButton:
       return mbRight;
     case Qt::MiddleButton:
@@ -32,24 +32,24 @@ TMouseButton MouseButtonOf(const QMouseEvent& Event) {
 
 namespace {
 
-bool IsEnterExitReason(Qt::FocusReason Reason) {
-  return Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason &&
-         Reason != Qt::MenuBarFocusReason;
+bool IsEnterExitReason(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+         reason != Qt::MenuBarFocusReason;
 }
 
 }  // namespace
 
-void FireFocusChange(const TNotifyEvent& Event, TObject* Sender, const QFocusEvent& Focus) {
-  if (IsEnterExitReason(Focus.reason())) Fire(Event, Sender);
+void FireFocusChange(const TNotifyEvent& event, TObject* Sender, const QFocusEvent& focus) {
+  if (IsEnterExitReason(focus.reason())) Fire(event, Sender);
 }
 
-void FireKeyUp(const TKeyEvent& Event, TObject* Sender, const QKeyEvent& Key) {
+void FireKeyUp(const TKeyEvent& event, TObject* Sender, const QKeyEvent& Key) {
   if (Key.isAutoRepeat()) return;
-  int Code = Key.key();
-  Fire(Event, Sender, Code, ShiftStateOf(Key));
+  int code = Key.key();
+  Fire(event, Sender, code, ShiftStateOf(Key));
 }
 
-void FireMouseUp(const TMouseEvent& Event, TObject* Sender, const QMouseEvent& Mouse) {
-  const QPoint At = Mouse.position().toPoint();
-  Fire(Event, Sender, MouseButtonOf(Mouse), ShiftStateOf(Mouse), At.x(), At.y());
+void FireMouseUp(const TMouseEvent& event, TObject* Sender, const QMouseEvent& mouse) {
+  const QPoint at = mouse.position().toPoint();
+  Fire(event, Sender, MouseButtonOf(mouse), ShiftStateOf(mouse), at.x(), at.y());
 }

@@ -34,31 +34,31 @@ constexpr TShiftState ssMiddle = 32;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 // Key is the Qt key code.
-using TKeyEvent = std::function<void(TObject* Sender, int& Key, TShiftState Shift)>;
+using TKeyEvent = std::function<void(TObject* Sender, int& Key, TShiftState shift)>;
 using TMouseEvent =
-    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+    std::function<void(TObject* Sender, TMouseButton button, TShiftState shift, int x, int y)>;
 
 // Fires Event(Args...) when it is bound. False when the handler failed (its exception was
 // shown and went no further).
 template <class TEvent, class... TArgs>
-bool Fire(const TEvent& Event, TArgs&&... Args) {
-  if (!Event) return true;
-  return RunHandler([&] { Event(std::forward<TArgs>(Args)...); });
+bool Fire(const TEvent& event, TArgs&&... args) {
+  if (!event) return true;
+  return RunHandler([&] { event(std::forward<TArgs>(args)...); });
 }
 
 // The modifier keys and mouse buttons of Event.
-TShiftState ShiftStateOf(const QInputEvent& Event);
+TShiftState ShiftStateOf(const QInputEvent& event);
 // The button that Event reports (left for anything that is not right or middle).
-TMouseButton MouseButtonOf(const QMouseEvent& Event);
+TMouseButton MouseButtonOf(const QMouseEvent& event);
 
 // The enter or exit event (Event) for a focus change. A change because another window, a
 // dialog, a popup or the menu bar took or gave back the focus is neither: the window's active
 // control stays what it was, and nothing fires.
-void FireFocusChange(const TNotifyEvent& Event, TObject* Sender, const QFocusEvent& Focus);
+void FireFocusChange(const TNotifyEvent& event, TObject* Sender, const QFocusEvent& focus);
 // The key-up event for a key release (autorepeat releases are no key-up) and the mouse-up event
 // for a mouse release; each fires only when bound.
-void FireKeyUp(const TKeyEvent& Event, TObject* Sender, const QKeyEvent& Key);
-void FireMouseUp(const TMouseEvent& Event, TObject* Sender, const QMouseEvent& Mouse);
+void FireKeyUp(const TKeyEvent& event, TObject* Sender, const QKeyEvent& Key);
+void FireMouseUp(const TMouseEvent& event, TObject* Sender, const QMouseEvent& mouse);
 
 // A Qt widget TBase as a control of the window: a TObject whose OnMouseUp fires after the
 // widget's own handling of each mouse release. The concrete control declares Q_OBJECT.
@@ -70,9 +70,9 @@ class TControlEvents : public TBase, public TObject {
   TMouseEvent OnMouseUp;
 
  protected:
-  void mouseReleaseEvent(QMouseEvent* Event) override {
-    TBase::mouseReleaseEvent(Event);
-    FireMouseUp(OnMouseUp, this, *Event);
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    TBase::mouseReleaseEvent(event);
+    FireMouseUp(OnMouseUp, this, *event);
   }
 };
 

@@ -8,20 +8,20 @@ namespace {
 
 // Never destroyed: cursors must not outlive the application, the table may.
 std::map<TCursor, QCursor>& Table() {
-  static auto* Instance = new std::map<TCursor, QCursor>;
-  return *Instance;
+  static auto* instance = new std::map<TCursor, QCursor>;
+  return *instance;
 }
 
 }  // namespace
 
-QCursor ScreenCursor(TCursor Index) {
-  const auto Found = Table().find(Index);
-  return Found != Table().end() ? Found->second : QCursor(Qt::ArrowCursor);
+QCursor ScreenCursor(TCursor index) {
+  const auto found = Table().find(index);
+  return found != Table().end() ? found->second : QCursor(Qt::ArrowCursor);
 }
 
-void SetScreenCursor(TCursor Index, const QCursor& Cursor) { Table()[Index] = Cursor; }
+void SetScreenCursor(TCursor index, const QCursor& cursor) { Table()[index] = cursor; }
 
-std::optional<QCursor> ProgramCursor(std::string_view Name) {
-  if (Name == "HAND") return MakeHandCursor();
+std::optional<QCursor> ProgramCursor(std::string_view name) {
+  if (name == "HAND") return MakeHandCursor();
   return std::nullopt;
 }

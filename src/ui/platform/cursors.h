@@ -14,11 +14,11 @@
 using TCursor = int16_t;
 constexpr TCursor crDefault = 0;
 
-QCursor ScreenCursor(TCursor Index);
-void SetScreenCursor(TCursor Index, const QCursor& Cursor);
+QCursor ScreenCursor(TCursor index);
+void SetScreenCursor(TCursor index, const QCursor& cursor);
 
 // The program's own cursor of that name: "HAND", a 32 x 32 two-colour hand with the index
 // finger pointing up, hot spot (5, 0) at the fingertip. None for another name.
-std::optional<QCursor> ProgramCursor(std::string_view Name);
+std::optional<QCursor> ProgramCursor(std::string_view name);
 
 #endif  // CORVANE_UI_PLATFORM_CURSORS_H_

@@ -13,14 +13,14 @@ TDirectoryEdit::TDirectoryEdit(QWidget* Parent) : TEdit(Parent) {
 }
 
 void TDirectoryEdit::Browse() {
-  QFileDialog Dialog(QApplication::activeWindow(), ToQString(DialogTitle));
-  Dialog.setObjectName("DirectoryDialog");
-  Dialog.setOption(QFileDialog::DontUseNativeDialog);
-  Dialog.setOption(QFileDialog::ShowDirsOnly);
-  Dialog.setFileMode(QFileDialog::Directory);
-  const std::string Current = Text();
-  Dialog.setDirectory(ToQString(DirectoryExists(Current) ? Current : InitialDir));
-  const bool Chosen = ExecModal(Dialog) == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(DialogTitle));
+  dialog.setObjectName("DirectoryDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setFileMode(QFileDialog::Directory);
+  const std::string current = Text();
+  dialog.setDirectory(ToQString(DirectoryExists(current) ? current : InitialDir));
+  const bool chosen = ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   setFocus(Qt::OtherFocusReason);
-  if (Chosen) SetText(FromQString(Dialog.selectedFiles().first()));
+  if (chosen) SetText(FromQString(dialog.selectedFiles().first()));
 }

@@ -10,16 +10,16 @@
 
 TEdit::TEdit(QWidget* Parent) : TEditBox(Parent) {
   setMaxLength(std::numeric_limits<int>::max());
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& T) { TextChanged(T); });
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { TextChanged(t); });
 }
 
 std::string TEdit::Text() const { return FromQString(text()); }
 
-void TEdit::SetText(std::string_view Bytes) { setText(ToQString(Bytes)); }
+void TEdit::SetText(std::string_view bytes) { setText(ToQString(bytes)); }
 
-void TEdit::TextChanged(const QString& Text) {
-  if (Text == FLastText) return;
-  FLastText = Text;
+void TEdit::TextChanged(const QString& text) {
+  if (text == last_text_) return;
+  last_text_ = text;
   Fire(OnChange, this);
 }
 
@@ -30,9 +30,9 @@ void TEdit::PasteFromClipboard() {
 bool TEdit::CanUndo() const { return isUndoAvailable(); }
 int32_t TEdit::SelLength() const { return static_cast<int32_t>(selectedText().size()); }
 
-void TEdit::AddBrowseButton(const QIcon& Icon, std::function<void()> Browse) {
-  QAction* Button = addAction(Icon, QLineEdit::TrailingPosition);
-  Button->setObjectName("Browse");
-  Button->setToolTip("Browse");
-  connect(Button, &QAction::triggered, this, [Browse = std::move(Browse)] { RunHandler(Browse); });
+void TEdit::AddBrowseButton(const QIcon& icon, std::function<void()> browse) {
+  QAction* button = addAction(icon, QLineEdit::TrailingPosition);
+  button->setObjectName("Browse");
+  button->setToolTip("Browse");
+  connect(button, &QAction::triggered, this, [browse = std::move(browse)] { RunHandler(browse); });
 }

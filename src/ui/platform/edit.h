@@ -26,7 +26,7 @@ class TEdit : public TEditBox<QLineEdit> {
   explicit TEdit(QWidget* Parent = nullptr);
 
   std::string Text() const;
-  void SetText(std::string_view Bytes);
+  void SetText(std::string_view bytes);
 
   void PasteFromClipboard() override;
   bool CanUndo() const override;
@@ -37,12 +37,12 @@ class TEdit : public TEditBox<QLineEdit> {
  protected:
   // Adds the browse button: a QAction named "Browse" at the box's end, tool tip "Browse",
   // that never takes the focus and runs Browse through the handler guard.
-  void AddBrowseButton(const QIcon& Icon, std::function<void()> Browse);
+  void AddBrowseButton(const QIcon& icon, std::function<void()> browse);
 
  private:
-  void TextChanged(const QString& Text);
+  void TextChanged(const QString& text);
 
-  QString FLastText;  // the text OnChange last reported
+  QString last_text_;  // the text OnChange last reported
 };
 
 #endif  // CORVANE_UI_PLATFORM_EDIT_H_

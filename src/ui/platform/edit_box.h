@@ -26,7 +26,7 @@ class TEditBox : public TControlEvents<TBase>, public TEditOperations {
   }
 
   bool Enabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
-  void SetEnabled(bool Value) { this->setEnabled(Value); }
+  void SetEnabled(bool value) { this->setEnabled(value); }
 
   void Undo() override { this->undo(); }
   void CutToClipboard() override { this->cut(); }
@@ -39,17 +39,17 @@ class TEditBox : public TControlEvents<TBase>, public TEditOperations {
   TNotifyEvent OnSelectionChange;
 
  protected:
-  void focusInEvent(QFocusEvent* Event) override {
-    TBase::focusInEvent(Event);
-    FireFocusChange(OnEnter, this, *Event);
+  void focusInEvent(QFocusEvent* event) override {
+    TBase::focusInEvent(event);
+    FireFocusChange(OnEnter, this, *event);
   }
-  void focusOutEvent(QFocusEvent* Event) override {
-    TBase::focusOutEvent(Event);
-    FireFocusChange(OnExit, this, *Event);
+  void focusOutEvent(QFocusEvent* event) override {
+    TBase::focusOutEvent(event);
+    FireFocusChange(OnExit, this, *event);
   }
-  void keyReleaseEvent(QKeyEvent* Event) override {
-    TBase::keyReleaseEvent(Event);
-    FireKeyUp(OnKeyUp, this, *Event);
+  void keyReleaseEvent(QKeyEvent* event) override {
+    TBase::keyReleaseEvent(event);
+    FireKeyUp(OnKeyUp, this, *event);
   }
 };
 

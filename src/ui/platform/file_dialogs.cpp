@@ -12,68 +12,68 @@
 namespace {
 
 // "*.*" means every file here; masks are separated by blanks in a Qt name filter.
-QString QtMasks(const QString& Pattern) {
-  QStringList Masks = Pattern.split(u';', Qt::SkipEmptyParts);
-  for (QString& Mask : Masks) {
-    Mask = Mask.trimmed();
-    if (Mask == QLatin1String("*.*")) Mask = QStringLiteral("*");
+QString QtMasks(const QString& pattern) {
+  QStringList masks = pattern.split(u';', Qt::SkipEmptyParts);
+  for (QString& mask : masks) {
+    mask = mask.trimmed();
+    if (mask == QLatin1String("*.*")) mask = QStringLiteral("*");
   }
-  return Masks.join(QChar(u' '));
+  return masks.join(QChar(u' '));
 }
 
 // The labels of a label|pattern list.
-QStringList FilterLabels(const std::string& Filter) {
-  const QStringList Parts = ToQString(Filter).split(u'|');
-  QStringList Labels;
-  for (qsizetype I = 0; I + 1 < Parts.size(); I += 2) Labels << Parts[I];
-  return Labels;
+QStringList FilterLabels(const std::string& filter) {
+  const QStringList parts = ToQString(filter).split(u'|');
+  QStringList labels;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) labels << parts[i];
+  return labels;
 }
 
 // Its Qt name filters. The dialog shows the labels only (HideNameFilterDetails), so each
 // filter is "label (masks)".
-QStringList NameFilters(const std::string& Filter) {
-  const QStringList Parts = ToQString(Filter).split(u'|');
-  QStringList Filters;
-  for (qsizetype I = 0; I + 1 < Parts.size(); I += 2)
-    Filters << Parts[I] + QStringLiteral(" (") + QtMasks(Parts[I + 1]) + QChar(u')');
-  return Filters;
+QStringList NameFilters(const std::string& filter) {
+  const QStringList parts = ToQString(filter).split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    filters << parts[i] + QStringLiteral(" (") + QtMasks(parts[i + 1]) + QChar(u')');
+  return filters;
 }
 
-QString StartFolder(const std::string& InitialDir, const std::string& FileName) {
-  if (!InitialDir.empty()) return ToQString(InitialDir);
-  const std::string Folder = ExtractFilePath(FileName);
-  return Folder.empty() ? QDir::currentPath() : ToQString(Folder);
+QString StartFolder(const std::string& initial_dir, const std::string& file_name) {
+  if (!initial_dir.empty()) return ToQString(initial_dir);
+  const std::string folder = ExtractFilePath(file_name);
+  return folder.empty() ? QDir::currentPath() : ToQString(folder);
 }
 
 }  // namespace
 
-TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
+TOpenDialog::TOpenDialog(TComponent* a_owner) : TComponent(a_owner) {}
 
 bool TOpenDialog::Execute() {
-  QFileDialog Dialog(QApplication::activeWindow(), ToQString(Title));
-  Dialog.setObjectName(Name.empty() ? (IsSaveDialog() ? "SaveDialog" : "OpenDialog")
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(Title));
+  dialog.setObjectName(Name.empty() ? (IsSaveDialog() ? "SaveDialog" : "OpenDialog")
                                     : ToQString(Name));
-  Dialog.setOption(QFileDialog::DontUseNativeDialog);
-  Dialog.setOption(QFileDialog::HideNameFilterDetails);
-  Dialog.setAcceptMode(IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  Dialog.setFileMode(!IsSaveDialog() && (Options & ofFileMustExist) ? QFileDialog::ExistingFile
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(!IsSaveDialog() && (Options & ofFileMustExist) ? QFileDialog::ExistingFile
                                                                     : QFileDialog::AnyFile);
-  Dialog.setOption(QFileDialog::DontConfirmOverwrite, !(Options & ofOverwritePrompt));
-  const QStringList Filters = NameFilters(Filter);
-  if (!Filters.isEmpty()) {
-    Dialog.setNameFilters(Filters);
-    Dialog.selectNameFilter(Filters.value(FilterIndex - 1, Filters.first()));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(Options & ofOverwritePrompt));
+  const QStringList filters = NameFilters(Filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
   }
-  std::string Ext = DefaultExt;
-  if (!Ext.empty() && Ext.front() == '.') Ext.erase(0, 1);
-  Dialog.setDefaultSuffix(ToQString(Ext));
-  Dialog.setDirectory(StartFolder(InitialDir, FileName));
-  if (!FileName.empty()) Dialog.selectFile(ToQString(ExtractFileName(FileName)));
+  std::string ext = DefaultExt;
+  if (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
+  dialog.setDefaultSuffix(ToQString(ext));
+  dialog.setDirectory(StartFolder(InitialDir, FileName));
+  if (!FileName.empty()) dialog.selectFile(ToQString(ExtractFileName(FileName)));
 
-  if (ExecModal(Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
-  FileName = FromQString(Dialog.selectedFiles().first());
+  if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  FileName = FromQString(dialog.selectedFiles().first());
   // The dialog reports the filter in use as it shows it.
-  const qsizetype Used = FilterLabels(Filter).indexOf(Dialog.selectedNameFilter());
-  if (Used >= 0) FilterIndex = static_cast<int32_t>(Used) + 1;
+  const qsizetype used = FilterLabels(Filter).indexOf(dialog.selectedNameFilter());
+  if (used >= 0) FilterIndex = static_cast<int32_t>(used) + 1;
   return true;
 }

@@ -21,15 +21,15 @@
 class QFileDialog;
 
 using TOpenOptions = uint32_t;
-constexpr TOpenOptions ofOverwritePrompt = 1;  // ask before a save replaces a file
-constexpr TOpenOptions ofHideReadOnly = 2;     // no read-only check box (there never is one)
-constexpr TOpenOptions ofFileMustExist = 4;    // an open dialog accepts existing files only
-constexpr TOpenOptions ofEnableSizing = 8;     // resizable (the dialog always is)
+constexpr TOpenOptions ofOverwritePrompt = 1;      // ask before a save replaces a file
+constexpr TOpenOptions ofHideReadOnly = 2;         // no read-only check box (there never is one)
+constexpr TOpenOptions ofFileMustExist = 4;        // an open dialog accepts existing files only
+constexpr TOpenOptions ofEnableSizing = 8;         // resizable (the dialog always is)
 constexpr TOpenOptions ofExtensionDifferent = 16;  // a result flag elsewhere; no effect here
 
 class TOpenDialog : public TComponent {
  public:
-  explicit TOpenDialog(TComponent* AOwner = nullptr);
+  explicit TOpenDialog(TComponent* a_owner = nullptr);
 
   bool Execute();
 

@@ -10,23 +10,23 @@ TFilenameEdit::TFilenameEdit(QWidget* Parent) : TEdit(Parent) {
 }
 
 void TFilenameEdit::Browse() {
-  std::string Name = Text();
-  std::string Chosen;  // the file chosen in the dialog, before the events reshape Name
-  bool Action = true;
-  if (!Fire(OnBeforeDialog, this, Name, Action)) return;
-  if (Action) {
-    TOpenDialog Dialog;
-    Dialog.Name = "FilenameDialog";
-    Dialog.Title = DialogTitle;
-    Dialog.Filter = Filter;
-    Dialog.Options = DialogOptions;
-    Dialog.InitialDir = FLastFolder.empty() ? InitialDir : FLastFolder;
-    Dialog.FileName = Name;
-    Action = Dialog.Execute();
-    if (Action) Name = Chosen = Dialog.FileName;
+  std::string name = Text();
+  std::string chosen;  // the file chosen in the dialog, before the events reshape Name
+  bool action = true;
+  if (!Fire(OnBeforeDialog, this, name, action)) return;
+  if (action) {
+    TOpenDialog dialog;
+    dialog.Name = "FilenameDialog";
+    dialog.Title = DialogTitle;
+    dialog.Filter = Filter;
+    dialog.Options = DialogOptions;
+    dialog.InitialDir = last_folder_.empty() ? InitialDir : last_folder_;
+    dialog.FileName = name;
+    action = dialog.Execute();
+    if (action) name = chosen = dialog.FileName;
   }
   setFocus(Qt::OtherFocusReason);
-  if (!Fire(OnAfterDialog, this, Name, Action) || !Action) return;
-  SetText(Name);
-  FLastFolder = ExtractFilePath(Chosen.empty() ? Name : Chosen);
+  if (!Fire(OnAfterDialog, this, name, action) || !action) return;
+  SetText(name);
+  last_folder_ = ExtractFilePath(chosen.empty() ? name : chosen);
 }

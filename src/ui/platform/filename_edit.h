@@ -23,7 +23,7 @@
 #include "edit.h"
 #include "file_dialogs.h"
 
-using TExecOpenDialogEvent = std::function<void(TObject* Sender, std::string& Name, bool& Action)>;
+using TExecOpenDialogEvent = std::function<void(TObject* Sender, std::string& name, bool& Action)>;
 
 class TFilenameEdit : public TEdit {
   Q_OBJECT
@@ -42,7 +42,7 @@ class TFilenameEdit : public TEdit {
   TExecOpenDialogEvent OnAfterDialog;
 
  private:
-  std::string FLastFolder;  // folder of the last chosen file
+  std::string last_folder_;  // folder of the last chosen file
 };
 
 #endif  // CORVANE_UI_PLATFORM_FILENAME_EDIT_H_

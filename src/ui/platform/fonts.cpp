@@ -4,16 +4,16 @@
 
 #include "qt_text.h"
 
-QFont FontOf(std::string_view Name, int PixelHeight, bool Bold) {
-  QFont Font;
-  if (Name == "MS Sans Serif") {
-    Font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  } else if (Name == "Courier New") {
-    Font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+QFont FontOf(std::string_view name, int pixel_height, bool bold) {
+  QFont font;
+  if (name == "MS Sans Serif") {
+    font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  } else if (name == "Courier New") {
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   } else {
-    Font = QFont(ToQString(Name));
+    font = QFont(ToQString(name));
   }
-  Font.setPixelSize(PixelHeight);
-  Font.setBold(Bold);
-  return Font;
+  font.setPixelSize(pixel_height);
+  font.setBold(bold);
+  return font;
 }

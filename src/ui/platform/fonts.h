@@ -9,6 +9,6 @@
 #include <QFont>
 #include <string_view>
 
-QFont FontOf(std::string_view Name, int PixelHeight, bool Bold = false);
+QFont FontOf(std::string_view name, int pixel_height, bool bold = false);
 
 #endif  // CORVANE_UI_PLATFORM_FONTS_H_

@@ -18,15 +18,15 @@ constexpr TCursor kHandCursor = 5;
 
 TGrlink::TGrlink(QWidget* Parent) : TControlEvents(Parent) {
   setTextFormat(Qt::PlainText);
-  if (const auto Hand = ProgramCursor("HAND")) SetScreenCursor(kHandCursor, *Hand);
+  if (const auto hand = ProgramCursor("HAND")) SetScreenCursor(kHandCursor, *hand);
   SetCursor(kHandCursor);
   SetFontColor(clBlue);
-  QFont Underlined = font();
-  Underlined.setBold(false);
-  Underlined.setItalic(false);
-  Underlined.setStrikeOut(false);
-  Underlined.setUnderline(true);
-  setFont(Underlined);
+  QFont underlined = font();
+  underlined.setBold(false);
+  underlined.setItalic(false);
+  underlined.setStrikeOut(false);
+  underlined.setUnderline(true);
+  setFont(underlined);
 
   FLinkMenu = new QMenu(this);
   FLinkMenu->setObjectName("LinkMenu");
@@ -39,70 +39,71 @@ TGrlink::TGrlink(QWidget* Parent) : TControlEvents(Parent) {
 TGrlink::~TGrlink() { delete FLinkMenu; }
 
 std::string TGrlink::Caption() const { return FromQString(text()); }
-void TGrlink::SetCaption(std::string_view Caption) { setText(ToQString(Caption)); }
+void TGrlink::SetCaption(std::string_view caption) { setText(ToQString(caption)); }
 
 TColor TGrlink::FontColor() const {
   return FromQColor(palette().color(QPalette::Active, QPalette::WindowText));
 }
 
-void TGrlink::SetFontColor(TColor Color) {
-  QPalette Colors = palette();
-  Colors.setColor(QPalette::Active, QPalette::WindowText, ToQColor(Color));
-  Colors.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(Color));
-  setPalette(Colors);
+void TGrlink::SetFontColor(TColor color) {
+  QPalette colors = palette();
+  colors.setColor(QPalette::Active, QPalette::WindowText, ToQColor(color));
+  colors.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(color));
+  setPalette(colors);
 }
 
-void TGrlink::SetCursor(TCursor Index) {
-  FCursor = Index;
-  setCursor(ScreenCursor(Index));
+void TGrlink::SetCursor(TCursor index) {
+  cursor_ = index;
+  setCursor(ScreenCursor(index));
 }
 
 void TGrlink::OpenLink() {
   Fire(OnClick, this);
-  const std::string Link = Trim(URL).empty() ? Caption() : URL;
-  if (Trim(Link).empty()) return;
-  ShellOpen(Link);
+  const std::string link = Trim(URL).empty() ? Caption() : URL;
+  if (Trim(link).empty()) return;
+  ShellOpen(link);
 }
 
-void TGrlink::PressColor(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft) {
+void TGrlink::PressColor(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) {
     FSavedColor = FontColor();
     SetFontColor(ActiveColor);
   }
-  Fire(OnMouseDown, this, Button, Shift, X, Y);
+  Fire(OnMouseDown, this, button, shift, x, y);
 }
 
-void TGrlink::ReleaseColor(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft) SetFontColor(FSavedColor);
-  Fire(OnMouseUp, this, Button, Shift, X, Y);
+void TGrlink::ReleaseColor(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) SetFontColor(FSavedColor);
+  Fire(OnMouseUp, this, button, shift, x, y);
 }
 
 void TGrlink::CopyItemClick(TObject*) { SetClipboardText(Caption()); }
 
-void TGrlink::mousePressEvent(QMouseEvent* Event) {
-  QLabel::mousePressEvent(Event);
-  if (Event->button() == Qt::LeftButton) FLeftPressed = true;
-  const QPoint At = Event->position().toPoint();
-  PressColor(MouseButtonOf(*Event), ShiftStateOf(*Event), At.x(), At.y());
+void TGrlink::mousePressEvent(QMouseEvent* event) {
+  QLabel::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) left_pressed_ = true;
+  const QPoint at = event->position().toPoint();
+  PressColor(MouseButtonOf(*event), ShiftStateOf(*event), at.x(), at.y());
 }
 
-void TGrlink::mouseReleaseEvent(QMouseEvent* Event) {
-  QLabel::mouseReleaseEvent(Event);
-  const QPoint At = Event->position().toPoint();
-  if (Event->button() == Qt::LeftButton) {
-    const bool Clicked = FLeftPressed && rect().contains(At);
-    FLeftPressed = false;
-    if (Clicked) OpenLink();
+void TGrlink::mouseReleaseEvent(QMouseEvent* event) {
+  // Past the mixin on purpose: the link fires its mouse-up event itself, after the click.
+  QLabel::mouseReleaseEvent(event);  // NOLINT(bugprone-parent-virtual-call)
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    const bool clicked = left_pressed_ && rect().contains(at);
+    left_pressed_ = false;
+    if (clicked) OpenLink();
   }
-  ReleaseColor(MouseButtonOf(*Event), ShiftStateOf(*Event), At.x(), At.y());
+  ReleaseColor(MouseButtonOf(*event), ShiftStateOf(*event), at.x(), at.y());
 }
 
-void TGrlink::mouseDoubleClickEvent(QMouseEvent* Event) {
-  mousePressEvent(Event);
-  FLeftPressed = false;  // its release is no click
+void TGrlink::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+  left_pressed_ = false;  // its release is no click
 }
 
-void TGrlink::contextMenuEvent(QContextMenuEvent* Event) {
-  FLinkMenu->popup(Event->globalPos());
-  Event->accept();
+void TGrlink::contextMenuEvent(QContextMenuEvent* event) {
+  FLinkMenu->popup(event->globalPos());
+  event->accept();
 }

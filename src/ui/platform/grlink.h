@@ -35,18 +35,18 @@ class TGrlink : public TControlEvents<QLabel> {
   ~TGrlink() override;
 
   std::string Caption() const;
-  void SetCaption(std::string_view Caption);
+  void SetCaption(std::string_view caption);
   TColor FontColor() const;
-  void SetFontColor(TColor Color);
-  TCursor Cursor() const { return FCursor; }
-  void SetCursor(TCursor Index);
+  void SetFontColor(TColor color);
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor index);
   QMenu* PopupMenu() const { return FLinkMenu; }
 
   // The label's handlers: the click, mouse-down and mouse-up handling (each passes on to the
   // label's own events) and the "Copy" item's click.
   void OpenLink();
-  void PressColor(TMouseButton Button, TShiftState Shift, int X, int Y);
-  void ReleaseColor(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PressColor(TMouseButton button, TShiftState shift, int x, int y);
+  void ReleaseColor(TMouseButton button, TShiftState shift, int x, int y);
   void CopyItemClick(TObject* Sender);
 
   std::string URL;
@@ -56,18 +56,18 @@ class TGrlink : public TControlEvents<QLabel> {
   TMouseEvent OnMouseDown;
 
  protected:
-  void mousePressEvent(QMouseEvent* Event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   // The click, then ReleaseColor, which fires OnMouseUp.
-  void mouseReleaseEvent(QMouseEvent* Event) override;
-  void mouseDoubleClickEvent(QMouseEvent* Event) override;
-  void contextMenuEvent(QContextMenuEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   TColor FSavedColor = 0;
   QMenu* FLinkMenu;
   QAction* FCopyItem;
-  TCursor FCursor = crDefault;
-  bool FLeftPressed = false;  // a left press on the label awaits its release
+  TCursor cursor_ = crDefault;
+  bool left_pressed_ = false;  // a left press on the label awaits its release
 };
 
 #endif  // CORVANE_UI_PLATFORM_GRLINK_H_

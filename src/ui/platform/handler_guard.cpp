@@ -12,8 +12,8 @@ namespace {
 std::string CurrentMessage() {
   try {
     throw;
-  } catch (const std::exception& E) {
-    return E.what();
+  } catch (const std::exception& e) {
+    return e.what();
   } catch (...) {
     return "Unknown exception";
   }
@@ -22,16 +22,16 @@ std::string CurrentMessage() {
 }  // namespace
 
 void ShowCurrentException() {
-  static bool Showing = false;
-  const std::string Message = CurrentMessage();
-  if (Showing) {
-    std::fprintf(stderr, "%s\n", Message.c_str());
+  static bool showing = false;
+  const std::string message = CurrentMessage();
+  if (showing) {
+    std::fprintf(stderr, "%s\n", message.c_str());
     return;
   }
-  QScopedValueRollback<bool> Busy(Showing, true);
+  QScopedValueRollback<bool> busy(showing, true);
   try {
-    MessageDlg(Message, mtError, {mbOK});
+    MessageDlg(message, mtError, {mbOK});
   } catch (...) {
-    std::fprintf(stderr, "%s\n", Message.c_str());
+    std::fprintf(stderr, "%s\n", message.c_str());
   }
 }

@@ -15,9 +15,9 @@
 void ShowCurrentException();
 
 template <class THandler>
-bool RunHandler(THandler&& Handler) {
+bool RunHandler(THandler&& handler) {
   try {
-    Handler();
+    handler();
     return true;
   } catch (...) {
     ShowCurrentException();

@@ -6,47 +6,47 @@
 TListBox::TListBox(QWidget* Parent) : TListControl(Parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-    if (!FProgramChange) Fire(OnClick, this);
+    if (!program_change_) Fire(OnClick, this);
   });
 }
 
-void TListBox::AddItem(std::string_view Text) {
-  QScopedValueRollback<bool> Program(FProgramChange, true);
-  addItem(ToQString(Text));
+void TListBox::AddItem(std::string_view text) {
+  QScopedValueRollback<bool> program(program_change_, true);
+  addItem(ToQString(text));
 }
 
 void TListBox::ClearItems() {
-  QScopedValueRollback<bool> Program(FProgramChange, true);
+  QScopedValueRollback<bool> program(program_change_, true);
   clear();
 }
 
-std::string TListBox::ItemText(int32_t Index) const {
-  const QListWidgetItem* Entry = item(Index);
-  return Entry ? FromQString(Entry->text()) : std::string();
+std::string TListBox::ItemText(int32_t index) const {
+  const QListWidgetItem* entry = item(index);
+  return entry ? FromQString(entry->text()) : std::string();
 }
 
 int32_t TListBox::ItemIndex() const {
-  const QModelIndexList Selected = selectionModel()->selectedRows();
-  return Selected.isEmpty() ? -1 : Selected.first().row();
+  const QModelIndexList selected = selectionModel()->selectedRows();
+  return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void TListBox::SetItemIndex(int32_t Index) {
-  QScopedValueRollback<bool> Program(FProgramChange, true);
-  if (Index >= 0 && Index < count()) {
-    setCurrentRow(Index, QItemSelectionModel::ClearAndSelect);
+void TListBox::SetItemIndex(int32_t index) {
+  QScopedValueRollback<bool> program(program_change_, true);
+  if (index >= 0 && index < count()) {
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
   } else {
     clearSelection();
     setCurrentRow(-1);
   }
 }
 
-QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& Index,
-                                                               const QEvent* Event) const {
-  QItemSelectionModel::SelectionFlags Command = QListWidget::selectionCommand(Index, Event);
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+  QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
   // A click below the last item, or a Ctrl+click on the selected item, would leave the list
   // without a selection.
-  if (!Index.isValid()) return QItemSelectionModel::NoUpdate;
-  if (Command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
     return QItemSelectionModel::ClearAndSelect;
-  return Command;
+  return command;
 }

@@ -25,11 +25,11 @@ class TListControl : public TBase, public TObject {
  public:
   explicit TListControl(QWidget* Parent = nullptr) : TBase(Parent) {}
 
-  virtual std::string ItemText(int32_t Index) const = 0;  // empty outside the items
+  virtual std::string ItemText(int32_t index) const = 0;  // empty outside the items
   int32_t ItemCount() const { return this->count(); }
-  int32_t IndexOfItem(std::string_view Text) const {
-    for (int32_t I = 0; I < ItemCount(); ++I)
-      if (SameText(ItemText(I), Text)) return I;
+  int32_t IndexOfItem(std::string_view text) const {
+    for (int32_t i = 0; i < ItemCount(); ++i)
+      if (SameText(ItemText(i), text)) return i;
     return -1;
   }
 
@@ -42,19 +42,19 @@ class TListBox : public TListControl<QListWidget> {
  public:
   explicit TListBox(QWidget* Parent = nullptr);
 
-  void AddItem(std::string_view Text);
+  void AddItem(std::string_view text);
   void ClearItems();
-  std::string ItemText(int32_t Index) const override;
+  std::string ItemText(int32_t index) const override;
 
   int32_t ItemIndex() const;
-  void SetItemIndex(int32_t Index);
+  void SetItemIndex(int32_t index);
 
  protected:
-  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& Index,
-                                                       const QEvent* Event) const override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 
  private:
-  bool FProgramChange = false;  // inside a change the program makes
+  bool program_change_ = false;  // inside a change the program makes
 };
 
 class TComboBox : public TListControl<QComboBox> {
@@ -63,12 +63,12 @@ class TComboBox : public TListControl<QComboBox> {
  public:
   explicit TComboBox(QWidget* Parent = nullptr);
 
-  void AddItem(std::string_view Text);
+  void AddItem(std::string_view text);
   void ClearItems();
-  std::string ItemText(int32_t Index) const override;
+  std::string ItemText(int32_t index) const override;
 
   int32_t ItemIndex() const;
-  void SetItemIndex(int32_t Index);
+  void SetItemIndex(int32_t index);
 };
 
 #endif  // CORVANE_UI_PLATFORM_LIST_CONTROLS_H_

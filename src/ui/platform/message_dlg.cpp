@@ -25,13 +25,13 @@ constexpr ButtonKind kButtons[] = {
     {mbIgnore, "Ignore", mrIgnore},
 };
 
-const ButtonKind& KindOf(TMsgDlgBtn Button) {
+const ButtonKind& KindOf(TMsgDlgBtn button) {
   return *std::find_if(std::begin(kButtons), std::end(kButtons),
-                       [Button](const ButtonKind& K) { return K.Button == Button; });
+                       [button](const ButtonKind& k) { return k.Button == button; });
 }
 
-QMessageBox::Icon IconOf(TMsgDlgType DlgType) {
-  switch (DlgType) {
+QMessageBox::Icon IconOf(TMsgDlgType dlg_type) {
+  switch (dlg_type) {
     case mtError:
       return QMessageBox::Critical;
     case mtInformation:
@@ -49,20 +49,20 @@ class MessageBox : public QMessageBox {
   bool ClosedWithoutButton = false;
 
  protected:
-  void keyPressEvent(QKeyEvent* Event) override {
-    if (escapeButton() == nullptr && Event->key() == Qt::Key_Escape) {
+  void keyPressEvent(QKeyEvent* event) override {
+    if (escapeButton() == nullptr && event->key() == Qt::Key_Escape) {
       CloseWithoutButton();
       return;
     }
-    QMessageBox::keyPressEvent(Event);
+    QMessageBox::keyPressEvent(event);
   }
-  void closeEvent(QCloseEvent* Event) override {
+  void closeEvent(QCloseEvent* event) override {
     if (escapeButton() == nullptr && clickedButton() == nullptr) {
-      Event->accept();
+      event->accept();
       CloseWithoutButton();
       return;
     }
-    QMessageBox::closeEvent(Event);
+    QMessageBox::closeEvent(event);
   }
 
  private:
@@ -74,8 +74,8 @@ class MessageBox : public QMessageBox {
 
 }  // namespace
 
-const char* MessageDlgCaption(TMsgDlgType DlgType) {
-  switch (DlgType) {
+const char* MessageDlgCaption(TMsgDlgType dlg_type) {
+  switch (dlg_type) {
     case mtError:
       return "Error";
     case mtInformation:
@@ -85,44 +85,44 @@ const char* MessageDlgCaption(TMsgDlgType DlgType) {
   }
 }
 
-TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType,
-                        std::initializer_list<TMsgDlgBtn> Buttons) {
-  MessageBox Box(QApplication::activeWindow());
-  Box.setObjectName("MessageDlg");
-  Box.setWindowTitle(MessageDlgCaption(DlgType));
-  Box.setIcon(IconOf(DlgType));
-  Box.setTextFormat(Qt::PlainText);
-  Box.setText(ToQString(Msg));
+TModalResult MessageDlg(const std::string& msg, TMsgDlgType dlg_type,
+                        std::initializer_list<TMsgDlgBtn> buttons) {
+  MessageBox box(QApplication::activeWindow());
+  box.setObjectName("MessageDlg");
+  box.setWindowTitle(MessageDlgCaption(dlg_type));
+  box.setIcon(IconOf(dlg_type));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQString(msg));
 
-  std::vector<std::pair<QPushButton*, TModalResult>> Answers;
-  auto Offered = [&](TMsgDlgBtn Button) -> QPushButton* {
-    for (size_t I = 0; I < Buttons.size(); ++I)
-      if (Buttons.begin()[I] == Button) return Answers[I].first;
+  std::vector<std::pair<QPushButton*, TModalResult>> answers;
+  auto offered = [&](TMsgDlgBtn button) -> QPushButton* {
+    for (size_t i = 0; i < buttons.size(); ++i)
+      if (buttons.begin()[i] == button) return answers[i].first;
     return nullptr;
   };
-  for (TMsgDlgBtn Button : Buttons) {
-    const ButtonKind& Kind = KindOf(Button);
+  for (TMsgDlgBtn button : buttons) {
+    const ButtonKind& kind = KindOf(button);
     // One role for all keeps the buttons in the given order, and no button becomes the
     // default or the escape button by its role.
-    QPushButton* Push = Box.addButton(Kind.Caption, QMessageBox::ActionRole);
-    Push->setObjectName(Kind.Caption);
-    Answers.emplace_back(Push, Kind.Result);
+    QPushButton* push = box.addButton(kind.Caption, QMessageBox::ActionRole);
+    push->setObjectName(kind.Caption);
+    answers.emplace_back(push, kind.Result);
   }
-  QPushButton* Default = Offered(mbOK) ? Offered(mbOK) : Offered(mbYes);
-  if (Default != nullptr) {
-    Box.setDefaultButton(Default);
+  QPushButton* default_button = offered(mbOK) ? offered(mbOK) : offered(mbYes);
+  if (default_button != nullptr) {
+    box.setDefaultButton(default_button);
   } else {
     // Without a default button Enter presses nothing: no button takes the role by focus.
-    for (auto& Answer : Answers) Answer.first->setAutoDefault(false);
+    for (auto& answer : answers) answer.first->setAutoDefault(false);
   }
-  QPushButton* Escape = Offered(mbCancel);
-  if (Escape == nullptr) Escape = Offered(mbNo);
-  if (Escape == nullptr) Escape = Offered(mbOK);
-  Box.setEscapeButton(Escape);
+  QPushButton* escape = offered(mbCancel);
+  if (escape == nullptr) escape = offered(mbNo);
+  if (escape == nullptr) escape = offered(mbOK);
+  box.setEscapeButton(escape);
 
-  ExecModal(Box);
-  if (Box.ClosedWithoutButton) return mrCancel;
-  for (auto& Answer : Answers)
-    if (Box.clickedButton() == Answer.first) return Answer.second;
+  ExecModal(box);
+  if (box.ClosedWithoutButton) return mrCancel;
+  for (auto& answer : answers)
+    if (box.clickedButton() == answer.first) return answer.second;
   return mrCancel;
 }

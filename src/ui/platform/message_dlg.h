@@ -21,10 +21,10 @@ enum TMsgDlgType : uint8_t { mtError, mtInformation, mtConfirmation };
 
 enum TMsgDlgBtn : uint8_t { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore };
 
-TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType,
-                        std::initializer_list<TMsgDlgBtn> Buttons);
+TModalResult MessageDlg(const std::string& msg, TMsgDlgType dlg_type,
+                        std::initializer_list<TMsgDlgBtn> buttons);
 
 // The caption of a box of DlgType ("Error", "Information", "Confirm").
-const char* MessageDlgCaption(TMsgDlgType DlgType);
+const char* MessageDlgCaption(TMsgDlgType dlg_type);
 
 #endif  // CORVANE_UI_PLATFORM_MESSAGE_DLG_H_

@@ -5,20 +5,20 @@
 #include <QPointer>
 #include <QScreen>
 
-int ExecModal(QDialog& Dialog) {
-  const QPointer<QWidget> Before = QApplication::activeWindow();
-  const int Result = Dialog.exec();
-  if (Before != nullptr && Before->isVisible() && !Before->isActiveWindow()) {
-    Before->activateWindow();               // the window system's side
-    QApplication::setActiveWindow(Before);  // the focus events, now: no enter or exit
+int ExecModal(QDialog& dialog) {
+  const QPointer<QWidget> before = QApplication::activeWindow();
+  const int result = dialog.exec();
+  if (before != nullptr && before->isVisible() && !before->isActiveWindow()) {
+    before->activateWindow();               // the window system's side
+    QApplication::setActiveWindow(before);  // the focus events, now: no enter or exit
   }
-  return Result;
+  return result;
 }
 
-void CentreOnScreen(QWidget* Dialog) {
-  const QScreen* Screen = Dialog->screen();
-  if (Screen == nullptr) return;
-  QRect Frame = Dialog->frameGeometry();
-  Frame.moveCenter(Screen->availableGeometry().center());
-  Dialog->move(Frame.topLeft());
+void CentreOnScreen(QWidget* dialog) {
+  const QScreen* screen = dialog->screen();
+  if (screen == nullptr) return;
+  QRect frame = dialog->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  dialog->move(frame.topLeft());
 }

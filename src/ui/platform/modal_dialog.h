@@ -14,7 +14,7 @@
 class QDialog;
 class QWidget;
 
-int ExecModal(QDialog& Dialog);
-void CentreOnScreen(QWidget* Dialog);
+int ExecModal(QDialog& dialog);
+void CentreOnScreen(QWidget* dialog);
 
 #endif  // CORVANE_UI_PLATFORM_MODAL_DIALOG_H_

@@ -4,49 +4,49 @@
 
 #include "qt_text.h"
 
-void TTabSheet::hideEvent(QHideEvent* Event) {
-  FHidden = true;
-  QWidget::hideEvent(Event);
+void TTabSheet::hideEvent(QHideEvent* event) {
+  hidden_ = true;
+  QWidget::hideEvent(event);
 }
 
-void TTabSheet::showEvent(QShowEvent* Event) {
-  FHidden = false;
+void TTabSheet::showEvent(QShowEvent* event) {
+  hidden_ = false;
   // Qt gives a page that is switched to the control that last had the focus on it; without
   // that memory it takes the page's first control.
-  QWidget* Remembered = focusWidget();
-  if (Remembered != nullptr && Remembered != window()->focusWidget()) Remembered->clearFocus();
-  QWidget::showEvent(Event);
+  QWidget* remembered = focusWidget();
+  if (remembered != nullptr && remembered != window()->focusWidget()) remembered->clearFocus();
+  QWidget::showEvent(event);
 }
 
-bool TTabSheet::focusNextPrevChild(bool Next) {
+bool TTabSheet::focusNextPrevChild(bool next) {
   // Qt asks a widget being hidden to pass its focus on; the page control's layout then moves
   // it to the page shown, so the first step is left out.
-  if (FHidden) return true;
-  return QWidget::focusNextPrevChild(Next);
+  if (hidden_) return true;
+  return QWidget::focusNextPrevChild(next);
 }
 
 TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   setTabPosition(QTabWidget::South);
   connect(this, &QTabWidget::currentChanged, this, [this](int) {
-    if (!FProgramChange) Fire(OnChange, this);
+    if (!program_change_) Fire(OnChange, this);
   });
 }
 
-void TPageControl::AddSheet(TTabSheet* Sheet, std::string_view Caption) {
-  QScopedValueRollback<bool> Program(FProgramChange, true);
-  addTab(Sheet, ToQString(Caption));
+void TPageControl::AddSheet(TTabSheet* sheet, std::string_view caption) {
+  QScopedValueRollback<bool> program(program_change_, true);
+  addTab(sheet, ToQString(caption));
 }
 
 TTabSheet* TPageControl::ActivePage() const { return qobject_cast<TTabSheet*>(currentWidget()); }
 
-void TPageControl::SetActivePage(TTabSheet* Sheet) {
-  QScopedValueRollback<bool> Program(FProgramChange, true);
-  setCurrentWidget(Sheet);
+void TPageControl::SetActivePage(TTabSheet* sheet) {
+  QScopedValueRollback<bool> program(program_change_, true);
+  setCurrentWidget(sheet);
 }
 
 int32_t TPageControl::ActivePageIndex() const { return currentIndex(); }
 
-void TPageControl::SetActivePageIndex(int32_t Index) {
-  QScopedValueRollback<bool> Program(FProgramChange, true);
-  setCurrentIndex(Index);
+void TPageControl::SetActivePageIndex(int32_t index) {
+  QScopedValueRollback<bool> program(program_change_, true);
+  setCurrentIndex(index);
 }

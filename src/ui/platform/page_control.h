@@ -25,12 +25,12 @@ class TTabSheet : public QWidget, public TObject {
   explicit TTabSheet(QWidget* Parent = nullptr) : QWidget(Parent) {}
 
  protected:
-  void hideEvent(QHideEvent* Event) override;
-  void showEvent(QShowEvent* Event) override;
-  bool focusNextPrevChild(bool Next) override;
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
-  bool FHidden = false;  // hidden; the page control places the focus
+  bool hidden_ = false;  // hidden; the page control places the focus
 };
 
 class TPageControl : public QTabWidget, public TObject {
@@ -40,17 +40,17 @@ class TPageControl : public QTabWidget, public TObject {
   explicit TPageControl(QWidget* Parent = nullptr);
 
   // Appends Sheet with the tab caption Caption.
-  void AddSheet(TTabSheet* Sheet, std::string_view Caption);
+  void AddSheet(TTabSheet* sheet, std::string_view caption);
 
   TTabSheet* ActivePage() const;
-  void SetActivePage(TTabSheet* Sheet);
+  void SetActivePage(TTabSheet* sheet);
   int32_t ActivePageIndex() const;
-  void SetActivePageIndex(int32_t Index);
+  void SetActivePageIndex(int32_t index);
 
   TNotifyEvent OnChange;
 
  private:
-  bool FProgramChange = false;  // inside a switch the program makes
+  bool program_change_ = false;  // inside a switch the program makes
 };
 
 #endif  // CORVANE_UI_PLATFORM_PAGE_CONTROL_H_

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-QString ToQString(std::string_view Bytes);
-std::string FromQString(const QString& Text);
+QString ToQString(std::string_view bytes);
+std::string FromQString(const QString& text);
 
 #endif  // CORVANE_UI_PLATFORM_QT_TEXT_H_

@@ -20,42 +20,42 @@ namespace {
 
 // Bytes as the box reads them back after showing them: every CR LF, lone CR and U+2029
 // (paragraph separator) is one LF.
-std::string LineBreaksAsLf(std::string_view Bytes) {
+std::string LineBreaksAsLf(std::string_view bytes) {
   constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
-  std::string Out;
-  Out.reserve(Bytes.size());
-  for (size_t I = 0; I < Bytes.size(); ++I) {
-    const char C = Bytes[I];
-    if (C == '\r') {
-      if (I + 1 < Bytes.size() && Bytes[I + 1] == '\n') ++I;
-      Out += '\n';
-    } else if (C == '\xE2' && Bytes.substr(I, 3) == kParagraphSeparator) {
-      I += 2;
-      Out += '\n';
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r') {
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      out += '\n';
+    } else if (c == '\xE2' && bytes.substr(i, 3) == kParagraphSeparator) {
+      i += 2;
+      out += '\n';
     } else {
-      Out += C;
+      out += c;
     }
   }
-  return Out;
+  return out;
 }
 
 }  // namespace
 
 std::string TRxRichEdit::Text() const {
   if (!document()->isModified()) return FText;
-  std::string Content = DocumentText();
+  std::string content = DocumentText();
   // Edited back to what SetText showed: the bytes as they were set.
-  if (Content.size() <= FText.size() && Content == LineBreaksAsLf(FText)) return FText;
-  return Content;
+  if (content.size() <= FText.size() && content == LineBreaksAsLf(FText)) return FText;
+  return content;
 }
 
-void TRxRichEdit::SetText(std::string_view Bytes) {
-  if (Bytes == Text()) return;
+void TRxRichEdit::SetText(std::string_view bytes) {
+  if (bytes == Text()) return;
   {
-    QScopedValueRollback<bool> Setting(FSetting, true);
-    setPlainText(ToQString(Bytes));
+    QScopedValueRollback<bool> setting(setting_, true);
+    setPlainText(ToQString(bytes));
     document()->setModified(false);
-    FText.assign(Bytes.data(), Bytes.size());
+    FText.assign(bytes.data(), bytes.size());
   }
   Fire(OnChange, this);
 }
@@ -63,46 +63,46 @@ void TRxRichEdit::SetText(std::string_view Bytes) {
 std::string TRxRichEdit::DocumentText() const {
   // Blocks are joined by U+2029 in the raw text; toPlainText would also turn no-break spaces
   // and U+2028 into other characters.
-  QString Raw = document()->toRawText();
-  Raw.replace(QChar(QChar::ParagraphSeparator), QChar(u'\n'));
-  return FromQString(Raw);
+  QString raw = document()->toRawText();
+  raw.replace(QChar(QChar::ParagraphSeparator), QChar(u'\n'));
+  return FromQString(raw);
 }
 
 QString TRxRichEdit::SelectedText() const {
   // The raw text holds the document's characters as they are, indexed by cursor position
   // (blocks joined by U+2029); Qt's own copy exports the selection as rich text, which turns
   // no-break spaces into blanks.
-  const QTextCursor Cursor = textCursor();
-  QString Slice = document()->toRawText().mid(Cursor.selectionStart(),
-                                              Cursor.selectionEnd() - Cursor.selectionStart());
-  Slice.replace(QChar(QChar::ParagraphSeparator), QChar(u'\n'));
-  return Slice;
+  const QTextCursor cursor = textCursor();
+  QString slice = document()->toRawText().mid(cursor.selectionStart(),
+                                              cursor.selectionEnd() - cursor.selectionStart());
+  slice.replace(QChar(QChar::ParagraphSeparator), QChar(u'\n'));
+  return slice;
 }
 
 QMimeData* TRxRichEdit::createMimeDataFromSelection() const {
-  auto* Mime = new QMimeData;
-  Mime->setText(SelectedText());
-  return Mime;
+  auto* mime = new QMimeData;
+  mime->setText(SelectedText());
+  return mime;
 }
 
 void TRxRichEdit::ContentChanged() {
-  if (!FSetting) Fire(OnChange, this);
+  if (!setting_) Fire(OnChange, this);
 }
 
 void TRxRichEdit::PasteFromClipboard() { paste(); }
 bool TRxRichEdit::CanUndo() const { return document()->isUndoAvailable(); }
 
 int32_t TRxRichEdit::SelLength() const {
-  const QTextCursor Cursor = textCursor();
-  return Cursor.selectionEnd() - Cursor.selectionStart();
+  const QTextCursor cursor = textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
 }
 
-void TRxRichEdit::keyPressEvent(QKeyEvent* Event) {
+void TRxRichEdit::keyPressEvent(QKeyEvent* event) {
   // Shift+Enter would insert U+2028: a line break on the screen, none in the text.
-  if (Event->matches(QKeySequence::InsertLineSeparator) && !isReadOnly()) {
+  if (event->matches(QKeySequence::InsertLineSeparator) && !isReadOnly()) {
     insertPlainText(QStringLiteral("\n"));
-    Event->accept();
+    event->accept();
     return;
   }
-  QPlainTextEdit::keyPressEvent(Event);
+  QPlainTextEdit::keyPressEvent(event);
 }

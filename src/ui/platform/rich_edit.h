@@ -37,19 +37,19 @@ class TRxRichEdit : public TEditBox<QPlainTextEdit> {
   explicit TRxRichEdit(QWidget* Parent = nullptr);
 
   std::string Text() const;
-  void SetText(std::string_view Bytes);
+  void SetText(std::string_view bytes);
 
   void PasteFromClipboard() override;
   bool CanUndo() const override;
   int32_t SelLength() const override;
 
-  void SaveToFile(const std::string& FileName) const;
-  void LoadFromFile(const std::string& FileName);
+  void SaveToFile(const std::string& file_name) const;
+  void LoadFromFile(const std::string& file_name);
 
   TNotifyEvent OnChange;
 
  protected:
-  void keyPressEvent(QKeyEvent* Event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
@@ -59,8 +59,8 @@ class TRxRichEdit : public TEditBox<QPlainTextEdit> {
   // The selected characters, line breaks as LF.
   QString SelectedText() const;
 
-  std::string FText;        // the bytes last set; Text() while the document is unmodified
-  bool FSetting = false;    // inside SetText: the document's change signals are ours
+  std::string FText;      // the bytes last set; Text() while the document is unmodified
+  bool setting_ = false;  // inside SetText: the document's change signals are ours
 };
 
 #endif  // CORVANE_UI_PLATFORM_RICH_EDIT_H_

@@ -3,13 +3,13 @@
 #include "rich_edit.h"
 #include "rtf.h"
 
-void TRxRichEdit::SaveToFile(const std::string& FileName) const {
-  const std::string Bytes = Text();
-  WriteFileBytes(FileName, IsRtfFileName(FileName) ? TextToRtf(Bytes) : Bytes);
+void TRxRichEdit::SaveToFile(const std::string& file_name) const {
+  const std::string bytes = Text();
+  WriteFileBytes(file_name, IsRtfFileName(file_name) ? TextToRtf(bytes) : bytes);
 }
 
-void TRxRichEdit::LoadFromFile(const std::string& FileName) {
-  std::string Bytes = ReadFileBytes(FileName);
-  if (IsRtfFileName(FileName)) Bytes = RtfToText(Bytes);
-  SetText(Bytes);
+void TRxRichEdit::LoadFromFile(const std::string& file_name) {
+  std::string bytes = ReadFileBytes(file_name);
+  if (IsRtfFileName(file_name)) bytes = RtfToText(bytes);
+  SetText(bytes);
 }

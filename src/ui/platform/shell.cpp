@@ -9,19 +9,19 @@
 namespace {
 
 TShellOpenHook& Hook() {
-  static TShellOpenHook Instance;
-  return Instance;
+  static TShellOpenHook instance;
+  return instance;
 }
 
 bool IsAsciiLetter(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); }
 
 // A scheme of one letter is a drive letter of a name written elsewhere, not a URL.
-bool HasUrlScheme(std::string_view Link) {
-  const size_t Colon = Link.find(':');
-  if (Colon == std::string_view::npos || Colon < 2 || !IsAsciiLetter(Link[0])) return false;
-  for (size_t I = 1; I < Colon; ++I) {
-    const char C = Link[I];
-    if (!IsAsciiLetter(C) && !(C >= '0' && C <= '9') && C != '+' && C != '-' && C != '.')
+bool HasUrlScheme(std::string_view link) {
+  const size_t colon = link.find(':');
+  if (colon == std::string_view::npos || colon < 2 || !IsAsciiLetter(link[0])) return false;
+  for (size_t i = 1; i < colon; ++i) {
+    const char c = link[i];
+    if (!IsAsciiLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
       return false;
   }
   return true;
@@ -29,19 +29,19 @@ bool HasUrlScheme(std::string_view Link) {
 
 }  // namespace
 
-QUrl ShellUrl(std::string_view Link) {
-  if (HasUrlScheme(Link)) return QUrl(ToQString(Link), QUrl::TolerantMode);
-  return QUrl::fromLocalFile(QDir::current().absoluteFilePath(ToQString(Link)));
+QUrl ShellUrl(std::string_view link) {
+  if (HasUrlScheme(link)) return QUrl(ToQString(link), QUrl::TolerantMode);
+  return QUrl::fromLocalFile(QDir::current().absoluteFilePath(ToQString(link)));
 }
 
-void ShellOpen(const std::string& Link) {
+void ShellOpen(const std::string& link) {
   if (Hook()) {
-    Hook()(Link);
+    Hook()(link);
     return;
   }
-  QDesktopServices::openUrl(ShellUrl(Link));
+  QDesktopServices::openUrl(ShellUrl(link));
 }
 
-TShellOpenHook SetShellOpenHook(TShellOpenHook NewHook) {
-  return std::exchange(Hook(), std::move(NewHook));
+TShellOpenHook SetShellOpenHook(TShellOpenHook new_hook) {
+  return std::exchange(Hook(), std::move(new_hook));
 }

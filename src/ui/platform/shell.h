@@ -14,12 +14,12 @@
 #include <string>
 #include <string_view>
 
-using TShellOpenHook = std::function<void(const std::string& Link)>;
+using TShellOpenHook = std::function<void(const std::string& link)>;
 
-void ShellOpen(const std::string& Link);
-TShellOpenHook SetShellOpenHook(TShellOpenHook Hook);
+void ShellOpen(const std::string& link);
+TShellOpenHook SetShellOpenHook(TShellOpenHook hook);
 
 // The URL that the default ShellOpen opens for Link.
-QUrl ShellUrl(std::string_view Link);
+QUrl ShellUrl(std::string_view link);
 
 #endif  // CORVANE_UI_PLATFORM_SHELL_H_

@@ -4,10 +4,10 @@
 
 #include "qt_text.h"
 
-void TSpeedItem::SetHint(std::string_view Hint) {
-  const size_t Bar = Hint.find('|');
-  setToolTip(ToQString(Hint.substr(0, Bar)));
-  setStatusTip(Bar == std::string_view::npos ? QString() : ToQString(Hint.substr(Bar + 1)));
+void TSpeedItem::SetHint(std::string_view hint) {
+  const size_t bar = hint.find('|');
+  setToolTip(ToQString(hint.substr(0, bar)));
+  setStatusTip(bar == std::string_view::npos ? QString() : ToQString(hint.substr(bar + 1)));
 }
 
 TSpeedBar::TSpeedBar(QWidget* Parent) : QToolBar(Parent) {
@@ -17,23 +17,23 @@ TSpeedBar::TSpeedBar(QWidget* Parent) : QToolBar(Parent) {
   setToolButtonStyle(Qt::ToolButtonIconOnly);
   setFocusPolicy(Qt::NoFocus);
   // The button that shows the items that do not fit.
-  if (auto* More = findChild<QToolButton*>("qt_toolbar_ext_button"))
-    More->setFocusPolicy(Qt::NoFocus);
+  if (auto* more = findChild<QToolButton*>("qt_toolbar_ext_button"))
+    more->setFocusPolicy(Qt::NoFocus);
 }
 
-TSpeedItem* TSpeedBar::AddItem(std::string_view Name, std::string_view Caption,
-                               std::string_view Hint, const QIcon& Picture) {
-  auto* Item = new TSpeedItem(this);
-  Item->setObjectName(ToQString(Name));
-  Item->setText(ToQString(Caption));
-  Item->setIcon(Picture);
-  Item->SetHint(Hint);
-  addAction(Item);
-  if (QWidget* Button = widgetForAction(Item)) {
-    Button->setFocusPolicy(Qt::NoFocus);
-    Button->setObjectName(ToQString(Name) + QStringLiteral("Button"));
+TSpeedItem* TSpeedBar::AddItem(std::string_view name, std::string_view caption,
+                               std::string_view hint, const QIcon& picture) {
+  auto* item = new TSpeedItem(this);
+  item->setObjectName(ToQString(name));
+  item->setText(ToQString(caption));
+  item->setIcon(picture);
+  item->SetHint(hint);
+  addAction(item);
+  if (QWidget* button = widgetForAction(item)) {
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setObjectName(ToQString(name) + QStringLiteral("Button"));
   }
-  return Item;
+  return item;
 }
 
 void TSpeedBar::AddGap() { addSeparator(); }

@@ -23,7 +23,7 @@ class TSpeedItem : public TCommandItem {
   using TCommandItem::TCommandItem;
 
   // "short|long": the tool tip and the status tip.
-  void SetHint(std::string_view Hint);
+  void SetHint(std::string_view hint);
 };
 
 class TSpeedBar : public QToolBar, public TObject {
@@ -32,8 +32,8 @@ class TSpeedBar : public QToolBar, public TObject {
  public:
   explicit TSpeedBar(QWidget* Parent = nullptr);
 
-  TSpeedItem* AddItem(std::string_view Name, std::string_view Caption, std::string_view Hint,
-                      const QIcon& Picture);
+  TSpeedItem* AddItem(std::string_view name, std::string_view caption, std::string_view hint,
+                      const QIcon& picture);
   void AddGap();
 };
 

@@ -12,15 +12,15 @@
 #include "dlist.h"
 
 // Entry data for tests: a heap string naming the entry, freed by the recorder.
-inline void* Cell(const std::string& Text) { return new std::string(Text); }
+inline void* Cell(const std::string& text) { return new std::string(text); }
 
 // Records every OnDisposeStructure call and frees the cell.
 struct DisposeLog {
   std::vector<std::string> texts;
   std::vector<int32_t> structures;
 
-  void Bind(TDList& List) {
-    List.OnDisposeStructure = [this](TObject*, int32_t Structure, void* Properties) {
+  void Bind(TDList& list) {
+    list.OnDisposeStructure = [this](TObject*, int32_t Structure, void* Properties) {
       auto* cell = static_cast<std::string*>(Properties);
       texts.push_back(*cell);
       structures.push_back(Structure);
@@ -30,13 +30,13 @@ struct DisposeLog {
 };
 
 // Keys of the range in the order First/Next report them.
-inline std::vector<std::string> Walk(TDList& List, const std::string& Prefix, int32_t MinLevel,
+inline std::vector<std::string> Walk(TDList& list, const std::string& Prefix, int32_t MinLevel,
                                      int32_t MaxLevel) {
   std::vector<std::string> keys;
-  List.SetRange(Prefix, MinLevel, MaxLevel);
-  for (bool more = List.First(); more; more = List.Next()) {
+  list.SetRange(Prefix, MinLevel, MaxLevel);
+  for (bool more = list.First(); more; more = list.Next()) {
     std::string key;
-    List.GetKey(key);
+    list.GetKey(key);
     keys.push_back(key);
   }
   return keys;
@@ -55,26 +55,26 @@ class TempDir {
                                  std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);
   }
-  std::string File(const std::string& Name) const { return path_ + "/" + Name; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
   const std::string& Path() const { return path_; }
 
  private:
   std::string path_;
 };
 
-inline std::string ReadAll(const std::string& Name) {
-  std::ifstream in(Name, std::ios::binary);
+inline std::string ReadAll(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline void WriteAll(const std::string& Name, const std::string& Bytes) {
-  std::ofstream out(Name, std::ios::binary | std::ios::trunc);
-  out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+inline void WriteAll(const std::string& name, const std::string& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Little-endian 32-bit field, as the file form writes it.
-inline std::string Le32(int32_t Value) {
-  uint32_t v = static_cast<uint32_t>(Value);
+inline std::string Le32(int32_t value) {
+  uint32_t v = static_cast<uint32_t>(value);
   return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
                      static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
 }

@@ -10,46 +10,46 @@ namespace {
 
 class EntriesTest : public ::testing::Test {
  protected:
-  EntriesTest() { log.Bind(list); }
-  DisposeLog log;  // outlives the store, whose destructor still reports to it
-  TDList list{nullptr};
+  EntriesTest() { log_.Bind(list_); }
+  DisposeLog log_;  // outlives the store, whose destructor still reports to it
+  TDList list_{nullptr};
 };
 
 TEST_F(EntriesTest, AddFindReplace) {
   int32_t s = -1;
   void* p = &s;
-  list.Add("", 5, nullptr);
-  EXPECT_EQ(DListNodeCount(list), 0);
-  EXPECT_FALSE(list.Find("", s, p));
+  list_.Add("", 5, nullptr);
+  EXPECT_EQ(DListNodeCount(list_), 0);
+  EXPECT_FALSE(list_.Find("", s, p));
 
-  list.Add("key", 3, Cell("old"));
-  ASSERT_TRUE(list.Find("key", s, p));
+  list_.Add("key", 3, Cell("old"));
+  ASSERT_TRUE(list_.Find("key", s, p));
   EXPECT_EQ(s, 3);
   EXPECT_EQ(*static_cast<std::string*>(p), "old");
 
   // Replacing hands the old data over once, with the old Structure.
-  list.Add("key", 4, Cell("new"));
-  EXPECT_EQ(log.texts, std::vector<std::string>{"old"});
-  EXPECT_EQ(log.structures, std::vector<int32_t>{3});
-  ASSERT_TRUE(list.Find("key", s, p));
+  list_.Add("key", 4, Cell("new"));
+  EXPECT_EQ(log_.texts, std::vector<std::string>{"old"});
+  EXPECT_EQ(log_.structures, std::vector<int32_t>{3});
+  ASSERT_TRUE(list_.Find("key", s, p));
   EXPECT_EQ(s, 4);
   EXPECT_EQ(*static_cast<std::string*>(p), "new");
 
   // Old data nil: nothing fires.
-  list.Add("bare", 1, nullptr);
-  list.Add("bare", 2, nullptr);
-  EXPECT_EQ(log.texts.size(), 1u);
-  ASSERT_TRUE(list.Find("bare", s, p));
+  list_.Add("bare", 1, nullptr);
+  list_.Add("bare", 2, nullptr);
+  EXPECT_EQ(log_.texts.size(), 1u);
+  ASSERT_TRUE(list_.Find("bare", s, p));
   EXPECT_EQ(s, 2);
   EXPECT_EQ(p, nullptr);
 }
 
 TEST_F(EntriesTest, FindOfPrefixOrAbsentLeavesOutputs) {
-  list.Add("abc", 1, nullptr);
+  list_.Add("abc", 1, nullptr);
   for (const char* key : {"a", "ab", "abcd", "b", "x"}) {
     int32_t s = 77;
     void* p = &s;
-    EXPECT_FALSE(list.Find(key, s, p)) << key;
+    EXPECT_FALSE(list_.Find(key, s, p)) << key;
     EXPECT_EQ(s, 77);
     EXPECT_EQ(p, &s);
   }
@@ -58,47 +58,47 @@ TEST_F(EntriesTest, FindOfPrefixOrAbsentLeavesOutputs) {
 TEST_F(EntriesTest, EveryByteValueIsAKeyCharacter) {
   std::string all;
   for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
-  list.Add(all, 9, nullptr);
-  list.Add(std::string(1, '\0'), 8, nullptr);
-  list.Add("A", 1, nullptr);
+  list_.Add(all, 9, nullptr);
+  list_.Add(std::string(1, '\0'), 8, nullptr);
+  list_.Add("A", 1, nullptr);
   int32_t s = 0;
   void* p = nullptr;
-  EXPECT_TRUE(list.Find(all, s, p));
+  EXPECT_TRUE(list_.Find(all, s, p));
   EXPECT_EQ(s, 9);
-  EXPECT_TRUE(list.Find(std::string(1, '\0'), s, p));
+  EXPECT_TRUE(list_.Find(std::string(1, '\0'), s, p));
   EXPECT_EQ(s, 8);
-  EXPECT_FALSE(list.Find("a", s, p));
+  EXPECT_FALSE(list_.Find("a", s, p));
 }
 
 TEST_F(EntriesTest, AddOfPrefixCreatesNoNode) {
-  list.Add("abc", 1, Cell("abc"));
-  EXPECT_EQ(DListNodeCount(list), 3);
-  list.Add("ab", 2, Cell("ab"));
-  list.Add("a", 3, Cell("a"));
-  EXPECT_EQ(DListNodeCount(list), 3);
+  list_.Add("abc", 1, Cell("abc"));
+  EXPECT_EQ(DListNodeCount(list_), 3);
+  list_.Add("ab", 2, Cell("ab"));
+  list_.Add("a", 3, Cell("a"));
+  EXPECT_EQ(DListNodeCount(list_), 3);
   int32_t s;
   void* p;
-  ASSERT_TRUE(list.Find("abc", s, p));
+  ASSERT_TRUE(list_.Find("abc", s, p));
   EXPECT_EQ(s, 1);
-  EXPECT_TRUE(log.texts.empty());
+  EXPECT_TRUE(log_.texts.empty());
 }
 
 struct PruneCase {
   std::vector<std::string> keys;
   std::string deleted;
-  int64_t nodesAfter;
+  int64_t nodes_after;
   std::vector<std::string> disposed;
 };
 
 TEST_F(EntriesTest, DeletePrunesEmptyNodes) {
   const PruneCase cases[] = {
-      {{"abc"}, "abc", 0, {"abc"}},          // whole branch, root included
-      {{"a", "abc"}, "abc", 1, {"abc"}},     // frees the two nodes below "a"
-      {{"a", "abc"}, "a", 3, {"a"}},         // a proper prefix: frees nothing
-      {{"abc"}, "ab", 3, {}},                // no entry there: nothing changes
-      {{"abc"}, "abcd", 3, {}},              // path breaks off
-      {{"abc", "abd"}, "abc", 3, {"abc"}},   // sibling keeps the node
-      {{"x", "abc"}, "abc", 1, {"abc"}},     // root kept by "x"
+      {{"abc"}, "abc", 0, {"abc"}},         // whole branch, root included
+      {{"a", "abc"}, "abc", 1, {"abc"}},    // frees the two nodes below "a"
+      {{"a", "abc"}, "a", 3, {"a"}},        // a proper prefix: frees nothing
+      {{"abc"}, "ab", 3, {}},               // no entry there: nothing changes
+      {{"abc"}, "abcd", 3, {}},             // path breaks off
+      {{"abc", "abd"}, "abc", 3, {"abc"}},  // sibling keeps the node
+      {{"x", "abc"}, "abc", 1, {"abc"}},    // root kept by "x"
       {{"abc"}, "", 3, {}},
   };
   for (const PruneCase& c : cases) {
@@ -107,7 +107,7 @@ TEST_F(EntriesTest, DeletePrunesEmptyNodes) {
     dl.Bind(store);
     for (const std::string& k : c.keys) store.Add(k, 1, Cell(k));
     store.Delete(c.deleted);
-    EXPECT_EQ(DListNodeCount(store), c.nodesAfter) << c.deleted;
+    EXPECT_EQ(DListNodeCount(store), c.nodes_after) << c.deleted;
     EXPECT_EQ(dl.texts, c.disposed) << c.deleted;
     int32_t s;
     void* p;
@@ -116,14 +116,14 @@ TEST_F(EntriesTest, DeletePrunesEmptyNodes) {
 }
 
 TEST_F(EntriesTest, StoreStartsOverAfterLastDelete) {
-  list.Add("abc", 1, nullptr);
-  list.Delete("abc");
-  EXPECT_EQ(DListNodeCount(list), 0);
-  list.Add("q", 2, nullptr);
+  list_.Add("abc", 1, nullptr);
+  list_.Delete("abc");
+  EXPECT_EQ(DListNodeCount(list_), 0);
+  list_.Add("q", 2, nullptr);
   int32_t s;
   void* p;
-  EXPECT_TRUE(list.Find("q", s, p));
-  EXPECT_EQ(DListNodeCount(list), 1);
+  EXPECT_TRUE(list_.Find("q", s, p));
+  EXPECT_EQ(DListNodeCount(list_), 1);
 }
 
 TEST_F(EntriesTest, ClearAndDestructorDisposeInOrder) {
@@ -175,16 +175,16 @@ TEST_F(EntriesTest, UnboundHandlerForgetsPointers) {
 
 TEST_F(EntriesTest, SamePointerAgainIsStillDisposed) {
   void* cell = Cell("same");
-  list.Add("k", 1, cell);
+  list_.Add("k", 1, cell);
   int calls = 0;
-  list.OnDisposeStructure = [&](TObject* sender, int32_t, void* p) {
-    EXPECT_EQ(sender, &list);
+  list_.OnDisposeStructure = [&](TObject* sender, int32_t, void* p) {
+    EXPECT_EQ(sender, &list_);
     EXPECT_EQ(p, cell);
     ++calls;
   };
-  list.Add("k", 1, cell);
+  list_.Add("k", 1, cell);
   EXPECT_EQ(calls, 1);
-  log.Bind(list);
+  log_.Bind(list_);
 }
 
 // What the dispose handler finds under the key whose data it is given: Add and Clear leave the

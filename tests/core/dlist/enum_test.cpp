@@ -11,17 +11,17 @@ using Keys = std::vector<std::string>;
 class ProjectEnumTest : public ::testing::Test {
  protected:
   ProjectEnumTest() {
-    list.Separator = '~';
+    list_.Separator = '~';
     for (const char* k : {"Var~X", "Page~M3~X", "DE1", "Page~M2~X", "Page~FNE1~X"}) {
-      list.Add(k, 1, nullptr);
+      list_.Add(k, 1, nullptr);
     }
   }
-  TDList list{nullptr};
+  TDList list_{nullptr};
 };
 
 struct RangeCase {
   std::string prefix;
-  int32_t minLevel, maxLevel;
+  int32_t min_level, max_level;
   Keys expected;
 };
 
@@ -36,45 +36,45 @@ TEST_F(ProjectEnumTest, RangesReportTheirEntriesInOrder) {
       {"Page~M3~", 0, 0, {"Page~M3~X"}},
       {"Page~", 0, 0, {}},
       {"Page~", 1, 1, {"Page~FNE1~X", "Page~M2~X", "Page~M3~X"}},
-      {"Var~X", 0, 0, {}},      // a key, but nothing extends it
-      {"Nope~", 0, 5, {}},      // no such path
-      {"", 2, 1, {}},           // empty window
+      {"Var~X", 0, 0, {}},  // a key, but nothing extends it
+      {"Nope~", 0, 5, {}},  // no such path
+      {"", 2, 1, {}},       // empty window
       {"", -1, -1, {}},
   };
   for (const RangeCase& c : cases) {
-    EXPECT_EQ(Walk(list, c.prefix, c.minLevel, c.maxLevel), c.expected)
-        << "prefix '" << c.prefix << "' " << c.minLevel << ".." << c.maxLevel;
+    EXPECT_EQ(Walk(list_, c.prefix, c.min_level, c.max_level), c.expected)
+        << "prefix '" << c.prefix << "' " << c.min_level << ".." << c.max_level;
   }
 }
 
 TEST_F(ProjectEnumTest, FilterSeesFullKeysAndMayRefuse) {
   Keys seen;
-  list.OnFilter = [&](TObject* sender, const std::string& key, int32_t s, void* p, bool& enabled) {
-    EXPECT_EQ(sender, &list);
+  list_.OnFilter = [&](TObject* sender, const std::string& key, int32_t s, void* p, bool& enabled) {
+    EXPECT_EQ(sender, &list_);
     EXPECT_EQ(s, 1);
     EXPECT_EQ(p, nullptr);
     EXPECT_TRUE(enabled);
     seen.push_back(key);
     enabled = key == "Page~M2~X";
   };
-  EXPECT_EQ(Walk(list, "Page~", 1, 1), Keys{"Page~M2~X"});
+  EXPECT_EQ(Walk(list_, "Page~", 1, 1), Keys{"Page~M2~X"});
   EXPECT_EQ(seen, (Keys{"Page~FNE1~X", "Page~M2~X", "Page~M3~X"}));
 
   // Refusing everything: each qualifying entry seen once, First and ForEach false.
   seen.clear();
-  list.OnFilter = [&](TObject*, const std::string& key, int32_t, void*, bool& enabled) {
+  list_.OnFilter = [&](TObject*, const std::string& key, int32_t, void*, bool& enabled) {
     seen.push_back(key);
     enabled = false;
   };
-  list.SetRange("", 0, 2);
-  EXPECT_FALSE(list.First());
+  list_.SetRange("", 0, 2);
+  EXPECT_FALSE(list_.First());
   EXPECT_EQ(seen.size(), 5u);
   seen.clear();
-  EXPECT_FALSE(list.ForEach());
+  EXPECT_FALSE(list_.ForEach());
   EXPECT_EQ(seen, (Keys{"DE1", "Page~FNE1~X", "Page~M2~X", "Page~M3~X", "Var~X"}));
   // The cursor stays on the last entry refused.
   std::string key;
-  EXPECT_TRUE(list.GetKey(key));
+  EXPECT_TRUE(list_.GetKey(key));
   EXPECT_EQ(key, "Var~X");
 }
 
@@ -82,8 +82,8 @@ TEST(EnumTest, ByteOrderAndLevels) {
   TDList list(nullptr);
   const std::string high = std::string(1, static_cast<char>(200)) + "x";
   const std::string a0 = std::string("A") + '\0';
-  for (const std::string& k : {high, std::string("B"), std::string("AB"), a0, std::string("A"),
-                               std::string("Var_")}) {
+  for (const std::string& k :
+       {high, std::string("B"), std::string("AB"), a0, std::string("A"), std::string("Var_")}) {
     list.Add(k, 1, nullptr);
   }
   EXPECT_EQ(Walk(list, "", 0, 0), (Keys{"A", a0, "AB", "B", high}));

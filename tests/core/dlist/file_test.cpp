@@ -17,12 +17,12 @@ namespace {
 using Keys = std::vector<std::string>;
 
 // Workbench-style handlers: a text cell per entry of Structure 1.
-void BindCells(TDList& List, DisposeLog& Log) {
-  Log.Bind(List);
-  List.OnSaveStructure = [](TObject*, int32_t s, void* p, int32_t h, int32_t) {
+void BindCells(TDList& list, DisposeLog& log) {
+  log.Bind(list);
+  list.OnSaveStructure = [](TObject*, int32_t s, void* p, int32_t h, int32_t) {
     if (s == 1) WriteString(h, p ? *static_cast<std::string*>(p) : std::string());
   };
-  List.OnLoadStructure = [](TObject*, int32_t s, void*& p, int32_t h, int32_t) {
+  list.OnLoadStructure = [](TObject*, int32_t s, void*& p, int32_t h, int32_t) {
     if (s != 1) return;
     auto* cell = new std::string;
     ReadString(h, *cell);
@@ -30,39 +30,39 @@ void BindCells(TDList& List, DisposeLog& Log) {
   };
 }
 
-std::string TextOf(TDList& List, const std::string& Key) {
+std::string TextOf(TDList& list, const std::string& Key) {
   int32_t s;
   void* p;
-  if (!List.Find(Key, s, p)) return "<absent>";
+  if (!list.Find(Key, s, p)) return "<absent>";
   return p ? *static_cast<std::string*>(p) : "<nil>";
 }
 
-std::string Record(const std::string& Key, int32_t Structure, const std::string* Text = nullptr) {
+std::string Record(const std::string& Key, int32_t Structure, const std::string* text = nullptr) {
   std::string r = Le32(static_cast<int32_t>(Key.size())) + Key + Le32(Structure);
-  if (Text) r += Le32(static_cast<int32_t>(Text->size())) + *Text;
+  if (text) r += Le32(static_cast<int32_t>(text->size())) + *text;
   return r;
 }
 
-size_t FilesIn(const std::string& Dir) {
+size_t FilesIn(const std::string& dir) {
   size_t n = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir)) ++n;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++n;
   return n;
 }
 
 class FileTest : public ::testing::Test {
  protected:
-  TempDir dir;
-  DisposeLog log;
-  TDList list{nullptr};
+  TempDir dir_;
+  DisposeLog log_;
+  TDList list_{nullptr};
 };
 
 TEST_F(FileTest, FourteenByteFile) {
-  list.Add("ab", 7, nullptr);
-  list.SetRange("", 0, 0);
-  const std::string name = dir.File("f.cvw");
-  list.SaveToFile(name, 1);
+  list_.Add("ab", 7, nullptr);
+  list_.SetRange("", 0, 0);
+  const std::string name = dir_.File("f.cvw");
+  list_.SaveToFile(name, 1);
   EXPECT_EQ(ReadAll(name), std::string("\x01\0\0\0\x02\0\0\0ab\x07\0\0\0", 14));
-  EXPECT_EQ(FilesIn(dir.Path()), 1u);  // no backup of a new file, no temporary left
+  EXPECT_EQ(FilesIn(dir_.Path()), 1u);  // no backup of a new file, no temporary left
 
   TDList back(nullptr);
   back.LoadFromFile(name, 1);
@@ -74,11 +74,11 @@ TEST_F(FileTest, FourteenByteFile) {
 }
 
 TEST_F(FileTest, SavedBytesFollowRange) {
-  list.Separator = '~';
-  for (const char* k : {"Var", "Var~A", "Var~B", "Page~M2~A", "DE1"}) list.Add(k, 2, nullptr);
+  list_.Separator = '~';
+  for (const char* k : {"Var", "Var~A", "Var~B", "Page~M2~A", "DE1"}) list_.Add(k, 2, nullptr);
   struct Case {
     std::string prefix;
-    int32_t minLevel, maxLevel;
+    int32_t min_level, max_level;
     std::string records;
   };
   const Case cases[] = {
@@ -88,36 +88,36 @@ TEST_F(FileTest, SavedBytesFollowRange) {
       {"None", 0, 9, ""},
   };
   for (const Case& c : cases) {
-    list.SetRange(c.prefix, c.minLevel, c.maxLevel);
-    list.SaveToFile(dir.File("r.cvw"), 3);
-    EXPECT_EQ(ReadAll(dir.File("r.cvw")), Le32(3) + c.records) << c.prefix;
+    list_.SetRange(c.prefix, c.min_level, c.max_level);
+    list_.SaveToFile(dir_.File("r.cvw"), 3);
+    EXPECT_EQ(ReadAll(dir_.File("r.cvw")), Le32(3) + c.records) << c.prefix;
   }
   TDList empty(nullptr);
-  empty.SaveToFile(dir.File("e.cvw"), 1);
-  EXPECT_EQ(ReadAll(dir.File("e.cvw")), Le32(1));
+  empty.SaveToFile(dir_.File("e.cvw"), 1);
+  EXPECT_EQ(ReadAll(dir_.File("e.cvw")), Le32(1));
 }
 
 TEST_F(FileTest, RoundTripWithHeaderAndTexts) {
-  BindCells(list, log);
-  list.Separator = '~';
+  BindCells(list_, log_);
+  list_.Separator = '~';
   const std::string binary("\0\xff\r\n%", 5);
-  list.Add("DE1", 1, Cell("/out"));
-  list.Add("Var~X", 1, Cell(""));
-  list.Add("Page~M2~X", 1, Cell(binary));
-  list.Add("Page~M3~X", 1, nullptr);  // saved as an empty text
-  list.Add("Other", 5, nullptr);      // not Structure 1: no text
-  list.OnFileHeader = [](TObject*, int32_t h, THeaderAction a, int32_t f, int32_t pos) {
+  list_.Add("DE1", 1, Cell("/out"));
+  list_.Add("Var~X", 1, Cell(""));
+  list_.Add("Page~M2~X", 1, Cell(binary));
+  list_.Add("Page~M3~X", 1, nullptr);  // saved as an empty text
+  list_.Add("Other", 5, nullptr);      // not Structure 1: no text
+  list_.OnFileHeader = [](TObject*, int32_t h, THeaderAction a, int32_t f, int32_t pos) {
     EXPECT_EQ(a, haSave);
     EXPECT_EQ(f, 1);
     EXPECT_EQ(pos, 4);
     WriteString(h, "hdr");
   };
-  list.SetRange("", 0, 2);
-  list.SaveToFile(dir.File("p.cvw"), 1);
+  list_.SetRange("", 0, 2);
+  list_.SaveToFile(dir_.File("p.cvw"), 1);
 
-  DisposeLog backLog;
+  DisposeLog back_log;
   TDList back(nullptr);
-  BindCells(back, backLog);
+  BindCells(back, back_log);
   std::string header;
   back.OnFileHeader = [&](TObject*, int32_t h, THeaderAction a, int32_t f, int32_t pos) {
     EXPECT_EQ(a, haLoad);
@@ -125,23 +125,23 @@ TEST_F(FileTest, RoundTripWithHeaderAndTexts) {
     EXPECT_EQ(pos, 4);
     ReadString(h, header);
   };
-  back.LoadFromFile(dir.File("p.cvw"), 1);
+  back.LoadFromFile(dir_.File("p.cvw"), 1);
   EXPECT_EQ(header, "hdr");
   EXPECT_EQ(TextOf(back, "DE1"), "/out");
   EXPECT_EQ(TextOf(back, "Var~X"), "");
   EXPECT_EQ(TextOf(back, "Page~M2~X"), binary);
   EXPECT_EQ(TextOf(back, "Page~M3~X"), "");
   EXPECT_EQ(TextOf(back, "Other"), "<nil>");
-  EXPECT_EQ(Walk(back, "", 0, 2), Walk(list, "", 0, 2));
+  EXPECT_EQ(Walk(back, "", 0, 2), Walk(list_, "", 0, 2));
 }
 
 TEST_F(FileTest, SaveEndsEnumerationButKeepsRange) {
-  list.Add("a", 1, nullptr);
-  list.Add("b", 1, nullptr);
-  list.SetRange("", 0, 0);
-  ASSERT_TRUE(list.First());
-  list.SaveToFile(dir.File("s.cvw"), 1);
-  EXPECT_EQ(Walk(list, "", 0, 0), (Keys{"a", "b"}));
+  list_.Add("a", 1, nullptr);
+  list_.Add("b", 1, nullptr);
+  list_.SetRange("", 0, 0);
+  ASSERT_TRUE(list_.First());
+  list_.SaveToFile(dir_.File("s.cvw"), 1);
+  EXPECT_EQ(Walk(list_, "", 0, 0), (Keys{"a", "b"}));
 }
 
 // A filter that deletes the entry it is offered: a deleted entry is not written, and a walk
@@ -165,8 +165,8 @@ TEST_F(FileTest, FilterDeletingDuringSave) {
       EXPECT_EQ(s, 1) << c.victim;
     };
     store.SetRange("", 0, 0);
-    store.SaveToFile(dir.File("d.cvw"), 1);
-    EXPECT_EQ(ReadAll(dir.File("d.cvw")), Le32(1) + c.records) << c.victim;
+    store.SaveToFile(dir_.File("d.cvw"), 1);
+    EXPECT_EQ(ReadAll(dir_.File("d.cvw")), Le32(1) + c.records) << c.victim;
   }
 }
 
@@ -181,56 +181,56 @@ TEST(BackupNameTest, DirectoryThenBackupOfThenName) {
 }
 
 TEST_F(FileTest, SecondSaveReplacesBackup) {
-  const std::string name = dir.File("home.cvw");
-  list.SetRange("", 0, 0);
-  list.Add("one", 1, nullptr);
-  list.SaveToFile(name, 1);
+  const std::string name = dir_.File("home.cvw");
+  list_.SetRange("", 0, 0);
+  list_.Add("one", 1, nullptr);
+  list_.SaveToFile(name, 1);
   const std::string first = ReadAll(name);
-  list.Add("two", 1, nullptr);
-  list.SaveToFile(name, 1);
+  list_.Add("two", 1, nullptr);
+  list_.SaveToFile(name, 1);
   const std::string second = ReadAll(name);
-  EXPECT_EQ(ReadAll(dir.File("Backup of home.cvw")), first);
-  list.Add("three", 1, nullptr);
-  list.SaveToFile(name, 1);
-  EXPECT_EQ(ReadAll(dir.File("Backup of home.cvw")), second);
-  EXPECT_EQ(FilesIn(dir.Path()), 2u);
+  EXPECT_EQ(ReadAll(dir_.File("Backup of home.cvw")), first);
+  list_.Add("three", 1, nullptr);
+  list_.SaveToFile(name, 1);
+  EXPECT_EQ(ReadAll(dir_.File("Backup of home.cvw")), second);
+  EXPECT_EQ(FilesIn(dir_.Path()), 2u);
 }
 
 // Save failures: the old file and its backup stay as they were, no temporary stays behind.
 class SaveFailureTest : public FileTest {
  protected:
   void SetUp() override {
-    name = dir.File("home.cvw");
-    WriteAll(name, "old file");
-    WriteAll(dir.File("Backup of home.cvw"), "old backup");
-    BindCells(list, log);
-    list.SetRange("", 0, 0);
-    list.Add("k", 1, Cell(std::string(20000, 'x')));
+    name_ = dir_.File("home.cvw");
+    WriteAll(name_, "old file");
+    WriteAll(dir_.File("Backup of home.cvw"), "old backup");
+    BindCells(list_, log_);
+    list_.SetRange("", 0, 0);
+    list_.Add("k", 1, Cell(std::string(20000, 'x')));
   }
   void ExpectUntouched() {
-    EXPECT_EQ(ReadAll(name), "old file");
-    EXPECT_EQ(ReadAll(dir.File("Backup of home.cvw")), "old backup");
-    EXPECT_EQ(FilesIn(dir.Path()), 2u);
+    EXPECT_EQ(ReadAll(name_), "old file");
+    EXPECT_EQ(ReadAll(dir_.File("Backup of home.cvw")), "old backup");
+    EXPECT_EQ(FilesIn(dir_.Path()), 2u);
   }
-  std::string name;
+  std::string name_;
 };
 
 TEST_F(SaveFailureTest, WriteFailureThrowsNamingFile) {
   // A file-size limit makes the writes fail (EFBIG), also for root.
   struct rlimit old;
   getrlimit(RLIMIT_FSIZE, &old);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
   struct rlimit small = old;
   small.rlim_cur = 1000;
   setrlimit(RLIMIT_FSIZE, &small);
   try {
-    list.SaveToFile(name, 1);
+    list_.SaveToFile(name_, 1);
     ADD_FAILURE() << "no exception";
-  } catch (const EFileError& e) {
-    EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find(name_), std::string::npos) << e.what();
   }
   setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  signal(SIGXFSZ, old_handler);
   ExpectUntouched();
 }
 
@@ -238,48 +238,52 @@ TEST_F(SaveFailureTest, WriteFailureThrowsNamingFile) {
 // is written into, after its backup; see safe_save_test.cpp.)
 TEST_F(SaveFailureTest, UnwritableDirectoryThrows) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-  chmod(dir.Path().c_str(), 0555);
-  EXPECT_THROW(list.SaveToFile(dir.File("new.cvw"), 1), EFileError);
-  chmod(dir.Path().c_str(), 0755);
+  chmod(dir_.Path().c_str(), 0555);
+  EXPECT_THROW(list_.SaveToFile(dir_.File("new.cvw"), 1), FileError);
+  chmod(dir_.Path().c_str(), 0755);
   ExpectUntouched();
 }
 
 TEST_F(SaveFailureTest, MissingDirectoryThrows) {
-  EXPECT_THROW(list.SaveToFile(dir.File("no/such.cvw"), 1), EFileError);
+  EXPECT_THROW(list_.SaveToFile(dir_.File("no/such.cvw"), 1), FileError);
   ExpectUntouched();
 }
 
 TEST_F(SaveFailureTest, HandlerExceptionPassesAfterCleanUp) {
-  list.OnSaveStructure = [](TObject*, int32_t, void*, int32_t, int32_t) {
+  list_.OnSaveStructure = [](TObject*, int32_t, void*, int32_t, int32_t) {
     throw std::logic_error("handler");
   };
-  EXPECT_THROW(list.SaveToFile(name, 1), std::logic_error);
+  EXPECT_THROW(list_.SaveToFile(name_, 1), std::logic_error);
   ExpectUntouched();
 }
 
 class LoadTest : public FileTest {
  protected:
-  LoadTest() { BindCells(list, log); }
-  bool Load(const std::string& Bytes, int32_t MaxFormat = 1) {
-    WriteAll(dir.File("in.cvw"), Bytes);
-    return list.LoadFromFile(dir.File("in.cvw"), MaxFormat);
+  LoadTest() { BindCells(list_, log_); }
+  bool Load(const std::string& bytes, int32_t MaxFormat = 1) {
+    WriteAll(dir_.File("in.cvw"), bytes);
+    return list_.LoadFromFile(dir_.File("in.cvw"), MaxFormat);
   }
-  Keys Loaded() { return Walk(list, "", 0, 9); }
+  Keys Loaded() { return Walk(list_, "", 0, 9); }
 };
 
 TEST_F(LoadTest, FormatNumberDecidesAcceptance) {
   struct Case {
     std::string bytes;
-    int32_t maxFormat;
+    int32_t max_format;
     bool accepted;
   };
   const std::string text = "t";
   const std::string record = Record("k", 1, &text);
   const Case cases[] = {
-      {Le32(2) + record, 1, false}, {Le32(1) + record, 1, true}, {Le32(0) + record, 1, true},
-      {Le32(-5) + record, 1, true}, {Le32(7) + record, 7, true},
+      {Le32(2) + record, 1, false},
+      {Le32(1) + record, 1, true},
+      {Le32(0) + record, 1, true},
+      {Le32(-5) + record, 1, true},
+      {Le32(7) + record, 7, true},
       // Shorter than a format number: refused.
-      {std::string("\x01\0\0", 3), 1, false}, {"", 1, false},
+      {std::string("\x01\0\0", 3), 1, false},
+      {"", 1, false},
   };
   for (const Case& c : cases) {
     TDList store(nullptr);
@@ -290,27 +294,27 @@ TEST_F(LoadTest, FormatNumberDecidesAcceptance) {
       ReadString(h, s);
       ++events;
     };
-    WriteAll(dir.File("f"), c.bytes);
-    store.LoadFromFile(dir.File("f"), c.maxFormat);
+    WriteAll(dir_.File("f"), c.bytes);
+    store.LoadFromFile(dir_.File("f"), c.max_format);
     int32_t s;
     void* p;
-    EXPECT_EQ(store.Find("k", s, p), c.accepted) << c.bytes.size() << " " << c.maxFormat;
-    EXPECT_EQ(events, c.accepted ? 2 : 0) << c.bytes.size() << " " << c.maxFormat;
+    EXPECT_EQ(store.Find("k", s, p), c.accepted) << c.bytes.size() << " " << c.max_format;
+    EXPECT_EQ(events, c.accepted ? 2 : 0) << c.bytes.size() << " " << c.max_format;
   }
-  list.LoadFromFile(dir.File("missing"), 1);
+  list_.LoadFromFile(dir_.File("missing"), 1);
   EXPECT_TRUE(Loaded().empty());
 }
 
 TEST_F(LoadTest, MergesIntoStore) {
-  list.Add("keep", 1, Cell("kept"));
-  list.Add("swap", 1, Cell("old"));
-  list.Add("bare", 1, nullptr);
+  list_.Add("keep", 1, Cell("kept"));
+  list_.Add("swap", 1, Cell("old"));
+  list_.Add("bare", 1, nullptr);
   const std::string a = "new", b = "filled";
   Load(Le32(1) + Record("swap", 1, &a) + Record("bare", 1, &b));
-  EXPECT_EQ(TextOf(list, "keep"), "kept");
-  EXPECT_EQ(TextOf(list, "swap"), "new");
-  EXPECT_EQ(TextOf(list, "bare"), "filled");
-  EXPECT_EQ(log.texts, Keys{"old"});
+  EXPECT_EQ(TextOf(list_, "keep"), "kept");
+  EXPECT_EQ(TextOf(list_, "swap"), "new");
+  EXPECT_EQ(TextOf(list_, "bare"), "filled");
+  EXPECT_EQ(log_.texts, Keys{"old"});
 }
 
 TEST_F(LoadTest, DamagedFilesKeepWholeRecordsOnly) {
@@ -321,8 +325,8 @@ TEST_F(LoadTest, DamagedFilesKeepWholeRecordsOnly) {
     const char* what;
     std::string bytes;
     Keys expected;
-    size_t disposedOnLoad;  // cells of dropped records handed back
-    bool whole;             // what LoadFromFile answers: no record cut short
+    size_t disposed_on_load;  // cells of dropped records handed back
+    bool whole;               // what LoadFromFile answers: no record cut short
   };
   const Case cases[] = {
       {"whole", good, {"a", "b"}, 0, true},
@@ -330,26 +334,32 @@ TEST_F(LoadTest, DamagedFilesKeepWholeRecordsOnly) {
       {"one stray byte", good + "x", {"a", "b"}, 0, true},
       {"three stray bytes", good + "xyz", {"a", "b"}, 0, true},
       {"key cut", good + Le32(5) + "ab", {"a", "b"}, 0, false},
-      {"structure cut", good + Le32(1) + "c" + "\x01\0", {"a", "b"}, 0, false},
+      {"structure cut", good + Le32(1) + "c" + std::string("\x01\0", 2), {"a", "b"}, 0, false},
       {"text cut", good + Record("c", 1) + Le32(10) + "abc", {"a", "b"}, 1, false},
       {"text length cut", good + Record("c", 1) + "\x01", {"a", "b"}, 1, false},
       {"huge key length", Le32(1) + big + "0123456789ab", {}, 0, false},
       {"huge text length", Le32(1) + Record("c", 1) + big + "012", {}, 1, false},
       // A length of 0 or less is an empty key or text, not damage: the load goes on.
-      {"negative key length", Le32(1) + Le32(-1) + Le32(1) + Le32(0) + Record("a", 1, &t1),
-       {"a"}, 1, true},
-      {"negative text length", Le32(1) + Record("c", 1) + Le32(-3) + Record("a", 1, &t1),
-       {"a", "c"}, 0, true},
+      {"negative key length",
+       Le32(1) + Le32(-1) + Le32(1) + Le32(0) + Record("a", 1, &t1),
+       {"a"},
+       1,
+       true},
+      {"negative text length",
+       Le32(1) + Record("c", 1) + Le32(-3) + Record("a", 1, &t1),
+       {"a", "c"},
+       0,
+       true},
       {"empty key", Le32(1) + Record("", 1, &t1) + Record("b", 1, &t2), {"b"}, 1, true},
   };
   for (const Case& c : cases) {
-    list.Clear();
-    log.texts.clear();
+    list_.Clear();
+    log_.texts.clear();
     EXPECT_EQ(Load(c.bytes), c.whole) << c.what;
     EXPECT_EQ(Loaded(), c.expected) << c.what;
-    EXPECT_EQ(log.texts.size(), c.disposedOnLoad) << c.what;
+    EXPECT_EQ(log_.texts.size(), c.disposed_on_load) << c.what;
     if (c.expected == Keys{"a", "b"}) {
-      EXPECT_EQ(TextOf(list, "a") + TextOf(list, "b"), "firstsecond") << c.what;
+      EXPECT_EQ(TextOf(list_, "a") + TextOf(list_, "b"), "firstsecond") << c.what;
     }
   }
 }
@@ -358,33 +368,33 @@ TEST_F(LoadTest, NonPositiveLengthsReadAsEmpty) {
   const std::string t = "t";
   Load(Le32(1) + Le32(-7) + Le32(2) + Record("c", 1) + Le32(-1) + Record("d", 1, &t));
   EXPECT_EQ(Loaded(), (Keys{"c", "d"}));
-  EXPECT_EQ(TextOf(list, "c"), "");
-  EXPECT_EQ(TextOf(list, "d"), "t");
+  EXPECT_EQ(TextOf(list_, "c"), "");
+  EXPECT_EQ(TextOf(list_, "d"), "t");
 }
 
 TEST_F(LoadTest, HandlerExceptionKeepsRecordsSoFarAndClosesFile) {
   const std::string t = "x";
-  WriteAll(dir.File("in.cvw"), Le32(1) + Record("a", 1, &t) + Record("b", 2) + Record("c", 1, &t));
-  list.OnLoadStructure = [](TObject*, int32_t s, void*& p, int32_t h, int32_t) {
+  WriteAll(dir_.File("in.cvw"), Le32(1) + Record("a", 1, &t) + Record("b", 2) + Record("c", 1, &t));
+  list_.OnLoadStructure = [](TObject*, int32_t s, void*& p, int32_t h, int32_t) {
     if (s == 2) throw std::runtime_error("bad");
     auto* cell = new std::string;
     ReadString(h, *cell);
     p = cell;
   };
-  EXPECT_THROW(list.LoadFromFile(dir.File("in.cvw"), 1), std::runtime_error);
+  EXPECT_THROW(list_.LoadFromFile(dir_.File("in.cvw"), 1), std::runtime_error);
   EXPECT_EQ(Loaded(), Keys{"a"});
   // The handle was closed: the next file gets the lowest free handle again.
-  int32_t h1 = FileOpen(dir.File("in.cvw"));
-  int32_t h2 = FileOpen(dir.File("in.cvw"));
+  int32_t h1 = FileOpen(dir_.File("in.cvw"));
+  int32_t h2 = FileOpen(dir_.File("in.cvw"));
   FileClose(h2);
   FileClose(h1);
-  int32_t h3 = FileOpen(dir.File("in.cvw"));
+  int32_t h3 = FileOpen(dir_.File("in.cvw"));
   EXPECT_EQ(h3, h1);
   FileClose(h3);
 }
 
 TEST_F(FileTest, WriteStringAndReadString) {
-  const std::string name = dir.File("t");
+  const std::string name = dir_.File("t");
   int32_t h = FileCreate(name);
   ASSERT_GE(h, 0);
   EXPECT_TRUE(WriteString(h, ""));

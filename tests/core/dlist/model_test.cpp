@@ -38,11 +38,16 @@ class Model {
   void Run(int steps) {
     for (int i = 0; i < steps; ++i) {
       const int op = Pick(100);
-      if (op < 45) Add();
-      else if (op < 70) Delete();
-      else if (op < 71) Clear();
-      else if (op < 85) Walk();
-      else Probe();
+      if (op < 45)
+        Add();
+      else if (op < 70)
+        Delete();
+      else if (op < 71)
+        Clear();
+      else if (op < 85)
+        Walk();
+      else
+        Probe();
       CheckNodes();
       if (testing::Test::HasFailure()) return;
     }
@@ -51,11 +56,11 @@ class Model {
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
-  std::string RandomKey(size_t minLen) {
-    static const char alphabet[] = {'a', 'b', '~', '\0', '\xff', 'Z'};
+  std::string RandomKey(size_t min_len) {
+    static const char kAlphabet[] = {'a', 'b', '~', '\0', '\xff', 'Z'};
     std::string k;
-    const size_t len = minLen + static_cast<size_t>(Pick(6));
-    for (size_t i = 0; i < len; ++i) k.push_back(alphabet[Pick(sizeof alphabet)]);
+    const size_t len = min_len + static_cast<size_t>(Pick(6));
+    for (size_t i = 0; i < len; ++i) k.push_back(kAlphabet[Pick(sizeof kAlphabet)]);
     return k;
   }
 
@@ -71,7 +76,7 @@ class Model {
     return RandomKey(0);
   }
 
-  void ExpectDisposed(std::vector<std::pair<int32_t, int>> expected) {
+  void ExpectDisposed(const std::vector<std::pair<int32_t, int>>& expected) {
     EXPECT_EQ(disposed_, expected);
     disposed_.clear();
   }
@@ -79,7 +84,7 @@ class Model {
   void Add() {
     const std::string k = SomeKey();
     const int32_t s = Pick(5) - 1;
-    const int id = Pick(4) ? ++nextId_ : 0;
+    const int id = Pick(4) ? ++next_id_ : 0;
     int* cell = id ? new int(id) : nullptr;
     list_->Add(k, s, cell);
     std::vector<std::pair<int32_t, int>> expected;
@@ -88,7 +93,8 @@ class Model {
       return ExpectDisposed(expected);
     }
     auto it = model_.find(k);
-    if (it != model_.end() && it->second.id) expected.push_back({it->second.structure, it->second.id});
+    if (it != model_.end() && it->second.id)
+      expected.push_back({it->second.structure, it->second.id});
     model_[k] = {s, id};
     ExpectDisposed(expected);
   }
@@ -123,14 +129,14 @@ class Model {
 
   void Walk() {
     const std::string prefix = Pick(3) ? SomeKey().substr(0, static_cast<size_t>(Pick(4))) : "";
-    const int32_t minLevel = Pick(4) - 1, maxLevel = Pick(5) - 1;
+    const int32_t min_level = Pick(4) - 1, max_level = Pick(5) - 1;
     std::vector<std::string> expected, got;
     for (const auto& [k, v] : model_) {
       if (k.size() <= prefix.size() || k.compare(0, prefix.size(), prefix) != 0) continue;
       const auto level = std::count(k.begin() + static_cast<long>(prefix.size()), k.end(), '~');
-      if (minLevel <= level && level <= maxLevel) expected.push_back(k);
+      if (min_level <= level && level <= max_level) expected.push_back(k);
     }
-    list_->SetRange(prefix, minLevel, maxLevel);
+    list_->SetRange(prefix, min_level, max_level);
     for (bool more = list_->First(); more; more = list_->Next()) {
       std::string k;
       int32_t s;
@@ -141,8 +147,8 @@ class Model {
       EXPECT_EQ(p ? *static_cast<int*>(p) : 0, v.id) << k;
       got.push_back(k);
     }
-    EXPECT_EQ(got, expected) << "prefix size " << prefix.size() << " " << minLevel << ".."
-                             << maxLevel;
+    EXPECT_EQ(got, expected) << "prefix size " << prefix.size() << " " << min_level << ".."
+                             << max_level;
   }
 
   void Probe() {
@@ -158,12 +164,12 @@ class Model {
       const bool stepped = tracer.Step(probe[i], used, s, p);
       EXPECT_EQ(stepped, continues) << i;
       if (!stepped) break;
-      const bool isKey = it->first == sofar;
-      EXPECT_EQ(used, isKey);
-      EXPECT_EQ(s, isKey ? it->second.structure : 0);
+      const bool is_key = it->first == sofar;
+      EXPECT_EQ(used, is_key);
+      EXPECT_EQ(s, is_key ? it->second.structure : 0);
       int32_t fs;
       void* fp;
-      EXPECT_EQ(list_->Find(sofar, fs, fp), isKey);
+      EXPECT_EQ(list_->Find(sofar, fs, fp), is_key);
     }
   }
 
@@ -180,7 +186,7 @@ class Model {
   std::unique_ptr<TDList> list_ = std::make_unique<TDList>(nullptr);
   std::map<std::string, Value> model_;
   std::vector<std::pair<int32_t, int>> disposed_;
-  int nextId_ = 0;
+  int next_id_ = 0;
 
  public:
   // Destruction disposes what is left, in the order of Clear.

@@ -2,8 +2,8 @@
 // files and folders (as an unprivileged user), foreign owners, long names, a file-size limit;
 // and saves killed at random moments or read by another process while they run.
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -32,19 +32,19 @@ constexpr gid_t kNoGroup = 65534;
 
 // Runs Body in a child process (as nobody when Unprivileged and running as root) and returns
 // what it returned, or "throw: <message>" for an exception. Only core code runs in the child.
-std::string InChild(const std::function<std::string()>& Body, bool Unprivileged) {
+std::string InChild(const std::function<std::string()>& body, bool unprivileged) {
   int fds[2];
   if (pipe(fds) != 0) return "<no pipe>";
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
     std::string out;
-    if (Unprivileged && geteuid() == 0 &&
+    if (unprivileged && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0)) {
       out = "<cannot become nobody>";
     } else {
       try {
-        out = Body();
+        out = body();
       } catch (const std::exception& e) {
         out = std::string("throw: ") + e.what();
       }
@@ -64,42 +64,42 @@ std::string InChild(const std::function<std::string()>& Body, bool Unprivileged)
 }
 
 // The bytes a save of the one-entry project {"k" -> Text} writes.
-std::string ProjectBytes(const std::string& Text) {
-  return Le32(1) + Le32(1) + "k" + Le32(1) + Le32(static_cast<int32_t>(Text.size())) + Text;
+std::string ProjectBytes(const std::string& text) {
+  return Le32(1) + Le32(1) + "k" + Le32(1) + Le32(static_cast<int32_t>(text.size())) + text;
 }
 
-void SaveProject(const std::string& Name, const std::string& Text) {
+void SaveProject(const std::string& name, const std::string& text) {
   TDList list(nullptr);
-  std::string cell = Text;
+  std::string cell = text;
   list.OnSaveStructure = [](TObject*, int32_t, void* p, int32_t h, int32_t) {
     WriteString(h, *static_cast<std::string*>(p));
   };
   list.Add("k", 1, &cell);
   list.SetRange("", 0, 0);
-  list.SaveToFile(Name, 1);
+  list.SaveToFile(name, 1);
 }
 
-std::string Leftovers(const std::string& Dir) {
+std::string Leftovers(const std::string& dir) {
   std::string names;
-  for (const auto& e : fs::directory_iterator(Dir)) {
+  for (const auto& e : fs::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
     if (name.rfind(".cvw-", 0) == 0) names += name + " ";
   }
   return names;
 }
 
-ino_t Inode(const std::string& Name) {
+ino_t Inode(const std::string& name) {
   struct stat st {};
-  lstat(Name.c_str(), &st);
+  lstat(name.c_str(), &st);
   return st.st_ino;
 }
 
 // Makes Path and everything under it belong to the user the child runs as.
-void GiveToChildUser(const std::string& Path) {
+void GiveToChildUser(const std::string& path) {
   if (geteuid() != 0) return;
-  lchown(Path.c_str(), kNobody, kNoGroup);
-  if (fs::is_directory(fs::symlink_status(Path))) {
-    for (const auto& e : fs::recursive_directory_iterator(Path)) {
+  lchown(path.c_str(), kNobody, kNoGroup);
+  if (fs::is_directory(fs::symlink_status(path))) {
+    for (const auto& e : fs::recursive_directory_iterator(path)) {
       lchown(e.path().c_str(), kNobody, kNoGroup);
     }
   }
@@ -122,55 +122,55 @@ class TargetTest : public ::testing::TestWithParam<TargetCase> {
   // Lays out the case below dir and returns the name written to. real is the file that holds
   // the content, backup its backup's name.
   std::string Prepare(Kind kind) {
-    const std::string top = dir.Path();
+    const std::string top = dir_.Path();
     chmod(top.c_str(), 0755);
     switch (kind) {
       case Kind::kSymlink:
         fs::create_directory(top + "/real");
-        real = top + "/real/p.cvw";
-        WriteAll(real, "old");
+        real_ = top + "/real/p.cvw";
+        WriteAll(real_, "old");
         fs::create_symlink("real/p.cvw", top + "/link.cvw");
-        name = top + "/link.cvw";
+        name_ = top + "/link.cvw";
         break;
       case Kind::kHardLink:
-        real = name = top + "/p.cvw";
-        WriteAll(real, "old");
-        chmod(real.c_str(), 0600);  // a private file's backup copy stays private
-        fs::create_hard_link(real, top + "/other.cvw");
+        real_ = name_ = top + "/p.cvw";
+        WriteAll(real_, "old");
+        chmod(real_.c_str(), 0600);  // a private file's backup copy stays private
+        fs::create_hard_link(real_, top + "/other.cvw");
         break;
       case Kind::kReadOnlyFile:
-        real = name = top + "/p.cvw";
-        WriteAll(real, "old");
-        chmod(real.c_str(), 0444);
+        real_ = name_ = top + "/p.cvw";
+        WriteAll(real_, "old");
+        chmod(real_.c_str(), 0444);
         break;
       case Kind::kReadOnlyFolder:
       case Kind::kReadOnlyFolderWithBackup:
         fs::create_directory(top + "/ro");
-        real = name = top + "/ro/p.cvw";
-        WriteAll(real, "old");
+        real_ = name_ = top + "/ro/p.cvw";
+        WriteAll(real_, "old");
         if (kind == Kind::kReadOnlyFolderWithBackup) WriteAll(top + "/ro/Backup of p.cvw", "older");
         break;
     }
-    backup = BackupFileName(real);
+    backup_ = BackupFileName(real_);
     GiveToChildUser(top);
     if (kind == Kind::kReadOnlyFolder || kind == Kind::kReadOnlyFolderWithBackup) {
-      readOnly = top + "/ro";
-      chmod(readOnly.c_str(), 0555);
+      read_only_ = top + "/ro";
+      chmod(read_only_.c_str(), 0555);
     }
-    return name;
+    return name_;
   }
   void TearDown() override {
-    if (!readOnly.empty()) chmod(readOnly.c_str(), 0755);
+    if (!read_only_.empty()) chmod(read_only_.c_str(), 0755);
   }
 
-  TempDir dir;
-  std::string name, real, backup, readOnly;
+  TempDir dir_;
+  std::string name_, real_, backup_, read_only_;
 };
 
 TEST_P(TargetTest, WritesThroughOrFailsLeavingTheFileAsItWas) {
   const TargetCase& c = GetParam();
   const std::string target = Prepare(c.kind);
-  const ino_t inode = Inode(real);
+  const ino_t inode = Inode(real_);
   const std::string result = InChild(
       [&] {
         if (c.save) {
@@ -183,33 +183,33 @@ TEST_P(TargetTest, WritesThroughOrFailsLeavingTheFileAsItWas) {
       /*Unprivileged=*/true);
   if (result == "<cannot become nobody>") GTEST_SKIP() << result;
   const std::string written = c.save ? ProjectBytes("new") : "new";
-  const std::string parent = fs::path(real).parent_path().string();
+  const std::string parent = fs::path(real_).parent_path().string();
   EXPECT_EQ(Leftovers(parent), "");
   if (c.expected == std::vector<std::string>{"ok"}) {
     ASSERT_EQ(result, "ok");
-    EXPECT_EQ(ReadAll(real), written);
+    EXPECT_EQ(ReadAll(real_), written);
     if (c.save) {
-      EXPECT_EQ(ReadAll(backup), "old");
+      EXPECT_EQ(ReadAll(backup_), "old");
     }
     switch (c.kind) {
       case Kind::kSymlink:
-        EXPECT_TRUE(fs::is_symlink(name));
-        EXPECT_EQ(fs::read_symlink(name), "real/p.cvw");
+        EXPECT_TRUE(fs::is_symlink(name_));
+        EXPECT_EQ(fs::read_symlink(name_), "real/p.cvw");
         break;
       case Kind::kHardLink:
-        EXPECT_EQ(ReadAll(dir.File("other.cvw")), written);
-        EXPECT_EQ(Inode(real), inode);
+        EXPECT_EQ(ReadAll(dir_.File("other.cvw")), written);
+        EXPECT_EQ(Inode(real_), inode);
         if (c.save) {
-          EXPECT_NE(Inode(backup), inode);  // a copy, not a link
+          EXPECT_NE(Inode(backup_), inode);  // a copy, not a link
           struct stat b {};
-          stat(backup.c_str(), &b);
+          stat(backup_.c_str(), &b);
           EXPECT_EQ(b.st_mode & 07777, 0600u);
           EXPECT_EQ(b.st_uid, geteuid() == 0 ? kNobody : geteuid());
         }
-        EXPECT_EQ(fs::hard_link_count(real), 2u);
+        EXPECT_EQ(fs::hard_link_count(real_), 2u);
         break;
       default:
-        EXPECT_EQ(Inode(real), inode);  // written into the file itself
+        EXPECT_EQ(Inode(real_), inode);  // written into the file itself
         break;
     }
   } else {
@@ -217,11 +217,11 @@ TEST_P(TargetTest, WritesThroughOrFailsLeavingTheFileAsItWas) {
     for (const std::string& word : c.expected) {
       EXPECT_NE(result.find(word), std::string::npos) << result << " lacks " << word;
     }
-    EXPECT_EQ(ReadAll(real), "old");
-    EXPECT_EQ(Inode(real), inode);
+    EXPECT_EQ(ReadAll(real_), "old");
+    EXPECT_EQ(Inode(real_), inode);
   }
   struct stat st {};
-  stat(real.c_str(), &st);
+  stat(real_.c_str(), &st);
   EXPECT_EQ(st.st_uid, geteuid() == 0 ? kNobody : geteuid());
 }
 
@@ -280,7 +280,7 @@ TEST(SafeSaveTest, LongestNames) {
   try {
     SaveProject(name, "second");
     ADD_FAILURE() << "saved without a backup";
-  } catch (const EFileError& e) {
+  } catch (const FileError& e) {
     const std::string message = e.what();
     EXPECT_NE(message.find("Backup of nnn"), std::string::npos) << message;
     EXPECT_NE(message.find("File name too long"), std::string::npos) << message;
@@ -307,7 +307,7 @@ TEST(SafeSaveTest, FailedFinalRenameKeepsFileAndOlderBackup) {
   try {
     list.SaveToFile(name, 1);
     ADD_FAILURE() << "saved";
-  } catch (const EFileError& e) {
+  } catch (const FileError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot replace file " + name + ": No such file or directory");
   }
   EXPECT_EQ(ReadAll(name), "old");
@@ -321,14 +321,18 @@ TEST(SafeSaveTest, FailedFinalRenameKeepsFileAndOlderBackup) {
 TEST(SafeSaveTest, FileSizeLimitIsAnErrorNotTheEnd) {
   TempDir dir;
   const std::string big(20000, 'x');
-  for (const auto& [save, linked] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+  for (const auto& c : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+    const bool save = c.first;  // a lambda cannot capture a structured binding here
+    const bool linked = c.second;
     const std::string name = dir.File(std::string(save ? "p" : "page") + (linked ? "-linked" : ""));
     WriteAll(name, "old");
     if (linked) fs::create_hard_link(name, name + ".link");
     const std::string result = InChild(
         [&] {
           signal(SIGXFSZ, SIG_DFL);
-          struct rlimit limit {1000, 1000};
+          struct rlimit limit {
+            1000, 1000
+          };
           setrlimit(RLIMIT_FSIZE, &limit);
           if (save) {
             SaveProject(name, big);
@@ -351,19 +355,19 @@ TEST(SafeSaveTest, FileSizeLimitIsAnErrorNotTheEnd) {
 // 20 entries all carry the same version.
 constexpr int kEntries = 20;
 
-void SaveVersion(const std::string& Name, int Version) {
+void SaveVersion(const std::string& name, int version) {
   TDList list(nullptr);
-  std::vector<std::string> cells(kEntries, std::string(200, 'v') + std::to_string(Version));
+  std::vector<std::string> cells(kEntries, std::string(200, 'v') + std::to_string(version));
   list.OnSaveStructure = [](TObject*, int32_t, void* p, int32_t h, int32_t) {
     WriteString(h, *static_cast<std::string*>(p));
   };
   for (int i = 0; i < kEntries; ++i) list.Add("key" + std::to_string(i), 1, &cells[i]);
   list.SetRange("", 0, 0);
-  list.SaveToFile(Name, 1);
+  list.SaveToFile(name, 1);
 }
 
 // The version a file holds whole, or -1.
-int WholeVersion(const std::string& Name) {
+int WholeVersion(const std::string& name) {
   TDList list(nullptr);
   std::vector<std::string> texts;
   list.OnLoadStructure = [&](TObject*, int32_t, void*& p, int32_t h, int32_t) {
@@ -371,7 +375,7 @@ int WholeVersion(const std::string& Name) {
     ReadString(h, texts.back());
     p = nullptr;
   };
-  if (access(Name.c_str(), F_OK) != 0 || !list.LoadFromFile(Name, 1)) return -1;
+  if (access(name.c_str(), F_OK) != 0 || !list.LoadFromFile(name, 1)) return -1;
   if (texts.size() != kEntries || DListNodeCount(list) == 0) return -1;
   for (const std::string& text : texts) {
     if (text != texts[0] || text.rfind(std::string(200, 'v'), 0) != 0) return -1;
@@ -379,10 +383,10 @@ int WholeVersion(const std::string& Name) {
   return std::stoi(texts[0].substr(200));
 }
 
-[[noreturn]] void SaveForever(const std::string& Name, int First) {
-  for (int version = First;; ++version) {
+[[noreturn]] void SaveForever(const std::string& name, int first) {
+  for (int version = first;; ++version) {
     try {
-      SaveVersion(Name, version);
+      SaveVersion(name, version);
     } catch (...) {
       _exit(3);
     }
@@ -395,19 +399,19 @@ TEST(SaveKillTest, ProjectStaysWholeWhereverTheSaveIsKilled) {
   const std::string backup = dir.File("Backup of k.cvw");
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 5; ++i) SaveVersion(name, 0);
-  const auto saveTime = (std::chrono::steady_clock::now() - start) / 5;
-  const long spanUs =
-      std::max<long>(1000, std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 3);
+  const auto save_time = (std::chrono::steady_clock::now() - start) / 5;
+  const long span_us = std::max<long>(
+      1000, std::chrono::duration_cast<std::chrono::microseconds>(save_time).count() * 3);
 
   constexpr int kTrials = 300;
   std::mt19937 random(12345);
-  std::map<size_t, int> leftoverCounts;  // files left beside the project -> trials
-  int backupAbsent = 0;
+  std::map<size_t, int> leftover_counts;  // files left beside the project -> trials
+  int backup_absent = 0;
   size_t most = 0;
   for (int trial = 1; trial <= kTrials; ++trial) {
     const pid_t pid = fork();
     if (pid == 0) SaveForever(name, trial * 1000);
-    usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, spanUs)(random)));
+    usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, span_us)(random)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -416,12 +420,12 @@ TEST(SaveKillTest, ProjectStaysWholeWhereverTheSaveIsKilled) {
     if (access(backup.c_str(), F_OK) == 0) {
       ASSERT_GE(WholeVersion(backup), 0) << "trial " << trial;
     } else {
-      ++backupAbsent;
+      ++backup_absent;
     }
     size_t left = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Path())) ++left;
     left -= 1 + (access(backup.c_str(), F_OK) == 0);
-    ++leftoverCounts[left];
+    ++leftover_counts[left];
     most = std::max(most, left);
   }
   EXPECT_LE(most, 2u);  // the next save removes what a killed one left
@@ -429,9 +433,9 @@ TEST(SaveKillTest, ProjectStaysWholeWhereverTheSaveIsKilled) {
   EXPECT_EQ(Leftovers(dir.Path()), "");
   EXPECT_EQ(WholeVersion(name), 1);
 
-  std::printf("[ kill test ] %d trials, delays 0..%ld us; backup absent after %d;", kTrials, spanUs,
-              backupAbsent);
-  for (const auto& [left, trials] : leftoverCounts) {
+  std::printf("[ kill test ] %d trials, delays 0..%ld us; backup absent after %d;", kTrials,
+              span_us, backup_absent);
+  for (const auto& [left, trials] : leftover_counts) {
     std::printf(" %zu temporary file(s) left: %d trials;", left, trials);
   }
   std::printf("\n");

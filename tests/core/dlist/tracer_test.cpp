@@ -13,22 +13,22 @@ struct StepResult {
 };
 
 // Steps with C starting from outputs (false, -1, Sentinel) so untouched outputs show.
-StepResult StepFrom(TTracer& Tracer, char C, void* Sentinel) {
-  StepResult r{false, false, -1, Sentinel};
-  r.result = Tracer.Step(C, r.used, r.structure, r.properties);
+StepResult StepFrom(TTracer& tracer, char C, void* sentinel) {
+  StepResult r{false, false, -1, sentinel};
+  r.result = tracer.Step(C, r.used, r.structure, r.properties);
   return r;
 }
 
 class TracerTest : public ::testing::Test {
  protected:
   TracerTest() {
-    list.Add("ab", 7, &ab);
-    list.Add("abcd", 9, &abcd);
-    list.Add("x", 3, &x);
+    list_.Add("ab", 7, &ab_);
+    list_.Add("abcd", 9, &abcd_);
+    list_.Add("x", 3, &x_);
   }
-  int ab = 0, abcd = 0, x = 0, sentinel = 0;
-  TDList list{nullptr};
-  TTracer tracer{&list};
+  int ab_ = 0, abcd_ = 0, x_ = 0, sentinel_ = 0;
+  TDList list_{nullptr};
+  TTracer tracer_{&list_};
 };
 
 TEST_F(TracerTest, StepsAlongKeys) {
@@ -41,12 +41,12 @@ TEST_F(TracerTest, StepsAlongKeys) {
   // Text "abcx": a (prefix), b (key ab), c (prefix), x fails and stays on c; then d (key abcd);
   // then nothing continues abcd.
   const Expect steps[] = {
-      {'a', true, false, 0, &sentinel}, {'b', true, true, 7, &ab},
-      {'c', true, false, 0, &sentinel}, {'x', false, false, -1, &sentinel},
-      {'d', true, true, 9, &abcd},      {'e', false, false, -1, &sentinel},
+      {'a', true, false, 0, &sentinel_}, {'b', true, true, 7, &ab_},
+      {'c', true, false, 0, &sentinel_}, {'x', false, false, -1, &sentinel_},
+      {'d', true, true, 9, &abcd_},      {'e', false, false, -1, &sentinel_},
   };
   for (const Expect& e : steps) {
-    StepResult r = StepFrom(tracer, e.c, &sentinel);
+    StepResult r = StepFrom(tracer_, e.c, &sentinel_);
     EXPECT_EQ(r.result, e.result) << e.c;
     EXPECT_EQ(r.used, e.used) << e.c;
     EXPECT_EQ(r.structure, e.structure) << e.c;
@@ -55,52 +55,52 @@ TEST_F(TracerTest, StepsAlongKeys) {
 }
 
 TEST_F(TracerTest, FailedFirstStepThenGoodOne) {
-  EXPECT_FALSE(StepFrom(tracer, 'q', &sentinel).result);
-  StepResult r = StepFrom(tracer, 'x', &sentinel);
+  EXPECT_FALSE(StepFrom(tracer_, 'q', &sentinel_).result);
+  StepResult r = StepFrom(tracer_, 'x', &sentinel_);
   EXPECT_TRUE(r.result);
   EXPECT_TRUE(r.used);
-  EXPECT_EQ(r.properties, &x);
-  EXPECT_FALSE(StepFrom(tracer, 'a', &sentinel).result);  // nothing below a one-character key
+  EXPECT_EQ(r.properties, &x_);
+  EXPECT_FALSE(StepFrom(tracer_, 'a', &sentinel_).result);  // nothing below a one-character key
 }
 
 TEST_F(TracerTest, PositionsAndReset) {
-  ASSERT_TRUE(StepFrom(tracer, 'a', &sentinel).result);
+  ASSERT_TRUE(StepFrom(tracer_, 'a', &sentinel_).result);
   TTracePos pos;
-  tracer.GetPosition(pos);
-  ASSERT_TRUE(StepFrom(tracer, 'b', &sentinel).result);
-  ASSERT_TRUE(StepFrom(tracer, 'c', &sentinel).result);
-  tracer.SetPosition(pos);
-  StepResult r = StepFrom(tracer, 'b', &sentinel);
+  tracer_.GetPosition(pos);
+  ASSERT_TRUE(StepFrom(tracer_, 'b', &sentinel_).result);
+  ASSERT_TRUE(StepFrom(tracer_, 'c', &sentinel_).result);
+  tracer_.SetPosition(pos);
+  StepResult r = StepFrom(tracer_, 'b', &sentinel_);
   EXPECT_TRUE(r.result);
   EXPECT_EQ(r.structure, 7);
 
-  tracer.Reset("");
-  EXPECT_TRUE(StepFrom(tracer, 'x', &sentinel).result);
-  tracer.Reset("");
+  tracer_.Reset("");
+  EXPECT_TRUE(StepFrom(tracer_, 'x', &sentinel_).result);
+  tracer_.Reset("");
   TTracePos root;
-  tracer.GetPosition(root);
+  tracer_.GetPosition(root);
   EXPECT_EQ(root.CurNode, nullptr);
 
   // A prefix on the path: the next step continues it, whether or not a key ends there.
-  tracer.Reset("abc");
-  r = StepFrom(tracer, 'd', &sentinel);
+  tracer_.Reset("abc");
+  r = StepFrom(tracer_, 'd', &sentinel_);
   EXPECT_TRUE(r.result);
   EXPECT_EQ(r.structure, 9);
   // A stored key with no longer key: every step fails.
-  tracer.Reset("x");
-  EXPECT_FALSE(StepFrom(tracer, 'a', &sentinel).result);
-  EXPECT_FALSE(StepFrom(tracer, 'x', &sentinel).result);
+  tracer_.Reset("x");
+  EXPECT_FALSE(StepFrom(tracer_, 'a', &sentinel_).result);
+  EXPECT_FALSE(StepFrom(tracer_, 'x', &sentinel_).result);
 }
 
 TEST_F(TracerTest, ResetToAbsentPathFailsEveryStep) {
   for (const char* prefix : {"q", "qx", "abz", "abzz"}) {
-    tracer.Reset(prefix);
-    EXPECT_FALSE(StepFrom(tracer, 'a', &sentinel).result) << prefix;
-    EXPECT_FALSE(StepFrom(tracer, 'x', &sentinel).result) << prefix;
+    tracer_.Reset(prefix);
+    EXPECT_FALSE(StepFrom(tracer_, 'a', &sentinel_).result) << prefix;
+    EXPECT_FALSE(StepFrom(tracer_, 'x', &sentinel_).result) << prefix;
     TTracePos pos;
-    tracer.GetPosition(pos);
-    tracer.SetPosition(pos);
-    EXPECT_FALSE(StepFrom(tracer, 'x', &sentinel).result) << prefix;
+    tracer_.GetPosition(pos);
+    tracer_.SetPosition(pos);
+    EXPECT_FALSE(StepFrom(tracer_, 'x', &sentinel_).result) << prefix;
   }
 }
 

@@ -90,11 +90,11 @@ TEST(PageOutputPathTest, JoinsTheStoredFileNameAndDirectory) {
   TDList store(nullptr);
   store.Separator = kProjectSeparator;
   BindTextCellEvents(store);
-  AddTextEntry(store, ProjectKey(kFileNamePrefix, "A"), "a.htm");
-  AddTextEntry(store, ProjectKey(kFileNamePrefix, "ALIEN"), "x.htm");
-  EXPECT_EQ(PageOutputPath(store, "A"), "a.htm");        // no "DE1"
-  EXPECT_EQ(PageOutputPath(store, "NONE"), "");          // neither entry
-  AddTextEntry(store, kDirectoryKey, "/srv/out");
+  AddTextEntry(store, ProjectKey(kFileNamePrefix, "A"), CellText("a.htm"));
+  AddTextEntry(store, ProjectKey(kFileNamePrefix, "ALIEN"), CellText("x.htm"));
+  EXPECT_EQ(PageOutputPath(store, "A"), "a.htm");  // no "DE1"
+  EXPECT_EQ(PageOutputPath(store, "NONE"), "");    // neither entry
+  AddTextEntry(store, kDirectoryKey, CellText("/srv/out"));
   EXPECT_EQ(PageOutputPath(store, "A"), "/srv/out/a.htm");
   EXPECT_EQ(PageOutputPath(store, "NONE"), "/srv/out/");
   store.Add(ProjectKey(kFileNamePrefix, "ALIEN"), 2, nullptr);  // an entry without a cell

@@ -5,7 +5,7 @@
 namespace {
 
 struct PathCase {
-  const char* fileName;
+  const char* file_name;
   const char* dir;
   const char* path;
 };
@@ -34,13 +34,13 @@ const PathCase kPathCases[] = {
 
 TEST(MakeFilePathTest, Table) {
   for (const PathCase& c : kPathCases)
-    EXPECT_EQ(MakeFilePath(c.fileName, c.dir), c.path)
-        << "FileName \"" << c.fileName << "\", Dir \"" << c.dir << "\"";
+    EXPECT_EQ(MakeFilePath(c.file_name, c.dir), c.path)
+        << "FileName \"" << c.file_name << "\", Dir \"" << c.dir << "\"";
 }
 
 TEST(ProjectCaptionTest, Table) {
   struct {
-    const char* fileName;
+    const char* file_name;
     const char* caption;
   } cases[] = {
       {"", "Corvane - (NONAME)"},
@@ -53,7 +53,7 @@ TEST(ProjectCaptionTest, Table) {
       {".cvw", "Corvane - "},
       {"/home/u/", "Corvane - "},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProjectCaption(c.fileName), c.caption) << c.fileName;
+  for (const auto& c : cases) EXPECT_EQ(ProjectCaption(c.file_name), c.caption) << c.file_name;
 }
 
 TEST(RemoveFileExtTest, DropsOnlyTheLastExtensionOfTheNamePart) {

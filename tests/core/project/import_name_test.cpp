@@ -9,8 +9,8 @@ namespace {
 struct ImportCase {
   const char* dir;
   const char* chosen;
-  const char* fileName;  // the page's file name
-  const char* loaded;    // the file loaded on Yes: MakeFilePath(fileName, dir)
+  const char* file_name;  // the page's file name
+  const char* loaded;     // the file loaded on Yes: MakeFilePath(fileName, dir)
 };
 
 // The import table; names compare case-sensitively here, so a directory that differs from the
@@ -36,7 +36,7 @@ const ImportCase kImportCases[] = {
 TEST(ShortenImportNameTest, Table) {
   for (const ImportCase& c : kImportCases) {
     std::string name = ShortenImportName(c.chosen, c.dir);
-    EXPECT_EQ(name, c.fileName) << "Dir \"" << c.dir << "\", chosen \"" << c.chosen << "\"";
+    EXPECT_EQ(name, c.file_name) << "Dir \"" << c.dir << "\", chosen \"" << c.chosen << "\"";
     EXPECT_EQ(MakeFilePath(name, c.dir), c.loaded) << c.chosen;
   }
 }

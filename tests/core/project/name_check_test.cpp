@@ -42,7 +42,9 @@ TEST_F(NameCheckTest, Table) {
       {"a\nb", false, false},
       {"a\rb", false, false},
       {"a\0b"s, false, false},
-      {"a\x1F" "b", false, false},
+      {"a\x1F"
+       "b",
+       false, false},
       {"my var", false, true},
       {"my page", false, true},
       {"   ", false, true},

@@ -29,7 +29,7 @@ class PageBuilderTest : public ::testing::Test {
   }
 
   void AddVariable(const std::string& name, const std::string& text) {
-    AddTextEntry(store_, ProjectKey(kVarPrefix, name), text);
+    AddTextEntry(store_, ProjectKey(kVarPrefix, name), CellText(text));
   }
 
   std::string Build(std::string_view text) { return BuildPageText(reader_, store_, text); }
@@ -114,16 +114,16 @@ TEST_F(PageBuilderTest, LookupVariable) {
 
 // A Build-All-like walk: the filter builds every page of the "Page~M2~" range.
 TEST_F(PageBuilderTest, BuildPageEntryFillsTheEditorEntry) {
-  auto addPage = [&](const std::string& page, const std::string& builder) {
-    AddTextEntry(store_, ProjectKey(kBuilderPrefix, page), builder);
-    AddTextEntry(store_, ProjectKey(kEditorPrefix, page), "hand edit");
-    AddTextEntry(store_, ProjectKey(kFileNamePrefix, page), page + ".htm");
+  auto add_page = [&](const std::string& page, const std::string& builder) {
+    AddTextEntry(store_, ProjectKey(kBuilderPrefix, page), CellText(builder));
+    AddTextEntry(store_, ProjectKey(kEditorPrefix, page), CellText("hand edit"));
+    AddTextEntry(store_, ProjectKey(kFileNamePrefix, page), CellText(page + ".htm"));
   };
-  addPage("ONE", "1 %name%");
-  addPage("MY PAGE", "%b%%b%");
-  AddTextEntry(store_, ProjectKey(kBuilderPrefix, "LONE"), "%name%");  // no Editor entry
-  store_.Add(ProjectKey(kBuilderPrefix, "ALIEN"), 2, nullptr);        // no text cell
-  AddTextEntry(store_, ProjectKey(kEditorPrefix, "ALIEN"), "kept");
+  add_page("ONE", "1 %name%");
+  add_page("MY PAGE", "%b%%b%");
+  AddTextEntry(store_, ProjectKey(kBuilderPrefix, "LONE"), CellText("%name%"));  // no Editor entry
+  store_.Add(ProjectKey(kBuilderPrefix, "ALIEN"), 2, nullptr);         // no text cell
+  AddTextEntry(store_, ProjectKey(kEditorPrefix, "ALIEN"), CellText("kept"));
 
   int built = 0;
   store_.SetRange(kBuilderPrefix, 0, 0);
@@ -136,7 +136,7 @@ TEST_F(PageBuilderTest, BuildPageEntryFillsTheEditorEntry) {
   EXPECT_EQ(built, 4);
 
   auto text = [&](std::string_view prefix, const std::string& page) {
-    TTextCell* cell = FindTextCell(store_, ProjectKey(prefix, page));
+    TextCell* cell = FindTextCell(store_, ProjectKey(prefix, page));
     return cell != nullptr ? *cell : "<missing>";
   };
   EXPECT_EQ(text(kEditorPrefix, "ONE"), "1 World");
@@ -181,17 +181,44 @@ TEST_F(PageBuilderTest, RandomTextsBuildAsTheStepsDo) {
   AddVariable("\xC3\x89T\xC3\x89", "summer");  // ÉTÉ
   AddVariable("LONGER_NAME_OF_A_VARIABLE", "%b%%");
   AddVariable("A_NAME_OF_MORE_THAN_THIRTY_TWO_CHARACTERS", "long");
-  AddTextEntry(store_, ProjectKey(kVarPrefix, "low"), "kept out");  // not upper case
+  AddTextEntry(store_, ProjectKey(kVarPrefix, "low"), CellText("kept out"));  // not upper case
   store_.Add(ProjectKey(kVarPrefix, "X"), 2, nullptr);              // no text cell
-  static const char* const kPieces[] = {
-      "%", "%", "%", "%%", "name", "NaMe", "b", "B", "p", "x", "low", "LOW", "a_1", "A_1",
-      "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", "longer_name_of_a_variable",
-      "a_name_of_more_than_thirty_two_CHARACTERS", "\xC3",
-      "\xE9", "\xFF", " ", "\t", "\r\n", "\n", "-", ".", "12", "1e5", "q", "~", "\xCE\xA9"};
+  static const char* const kPieces[] = {"%",
+                                        "%",
+                                        "%",
+                                        "%%",
+                                        "name",
+                                        "NaMe",
+                                        "b",
+                                        "B",
+                                        "p",
+                                        "x",
+                                        "low",
+                                        "LOW",
+                                        "a_1",
+                                        "A_1",
+                                        "\xC3\xA9t\xC3\xA9",
+                                        "\xC3\x89T\xC3\x89",
+                                        "longer_name_of_a_variable",
+                                        "a_name_of_more_than_thirty_two_CHARACTERS",
+                                        "\xC3",
+                                        "\xE9",
+                                        "\xFF",
+                                        " ",
+                                        "\t",
+                                        "\r\n",
+                                        "\n",
+                                        "-",
+                                        ".",
+                                        "12",
+                                        "1e5",
+                                        "q",
+                                        "~",
+                                        "\xCE\xA9"};
   std::mt19937 rng(11);
   for (bool wildcards : {false, true}) {
     reader_.WildCardEnabled = wildcards;
-    TVariableIndex shared(store_);
+    VariableIndex shared(store_);
     for (int i = 0; i < 3000; ++i) {
       std::string text;
       for (int n = static_cast<int>(rng() % 24); n > 0; --n)

@@ -34,8 +34,8 @@ TEST(WithProjectExtensionTest, Table) {
 // A name without an extension opens the file of that name when there is one, else the name
 // with the project extension; a folder is no file.
 TEST(ProjectFileToOpenTest, PrefersAnExistingFile) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("project_file_test_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("project_file_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "folder");
   std::ofstream(dir / "atlas") << "x";
   const std::string at = dir.string() + "/";

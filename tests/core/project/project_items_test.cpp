@@ -26,7 +26,7 @@ class ProjectItemsTest : public ::testing::Test {
   }
 
   std::string Text(std::string_view prefix, std::string_view name) const {
-    const TTextCell* cell = FindTextCell(store_, ProjectKey(prefix, name));
+    const TextCell* cell = FindTextCell(store_, ProjectKey(prefix, name));
     return cell != nullptr ? *cell : "<no cell>";
   }
 
@@ -36,10 +36,10 @@ class ProjectItemsTest : public ::testing::Test {
 // Names are compared as stored; an entry without a cell still counts; a page is found by its
 // Builder entry alone, as the page lists show it.
 TEST_F(ProjectItemsTest, ExistsAsksTheStore) {
-  AddTextEntry(store_, ProjectKey(kVarPrefix, "TITLE"), "t");
+  AddTextEntry(store_, ProjectKey(kVarPrefix, "TITLE"), CellText("t"));
   store_.Add(ProjectKey(kVarPrefix, "FOREIGN"), 2, nullptr);
   AddTextEntry(store_, ProjectKey(kVarPrefix, "DEEP~KEY"));
-  AddTextEntry(store_, ProjectKey(kBuilderPrefix, "MY PAGE"), "b");
+  AddTextEntry(store_, ProjectKey(kBuilderPrefix, "MY PAGE"), CellText("b"));
   AddTextEntry(store_, ProjectKey(kEditorPrefix, "EDITOR ONLY"));
   AddTextEntry(store_, ProjectKey(kFileNamePrefix, "NAME ONLY"));
   struct {
@@ -47,10 +47,10 @@ TEST_F(ProjectItemsTest, ExistsAsksTheStore) {
     bool variable;
     bool page;
   } cases[] = {
-      {"TITLE", true, false},       {"title", false, false},       {"TITL", false, false},
-      {"TITLES", false, false},     {"FOREIGN", true, false},      {"DEEP", false, false},
-      {"MY PAGE", false, true},     {"MY", false, false},          {"EDITOR ONLY", false, false},
-      {"NAME ONLY", false, false},  {"DE1", false, false},
+      {"TITLE", true, false},      {"title", false, false},  {"TITL", false, false},
+      {"TITLES", false, false},    {"FOREIGN", true, false}, {"DEEP", false, false},
+      {"MY PAGE", false, true},    {"MY", false, false},     {"EDITOR ONLY", false, false},
+      {"NAME ONLY", false, false}, {"DE1", false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(VariableExists(store_, c.name), c.variable) << c.name;
@@ -62,10 +62,10 @@ TEST_F(ProjectItemsTest, AddAndRemoveAVariable) {
   AddVariable(store_, "A");
   EXPECT_TRUE(VariableExists(store_, "A"));
   EXPECT_EQ(Text(kVarPrefix, "A"), "");
-  AddTextEntry(store_, ProjectKey(kVarPrefix, "A"), "old");
+  AddTextEntry(store_, ProjectKey(kVarPrefix, "A"), CellText("old"));
   AddVariable(store_, "A");  // replaces the entry with an empty one
   EXPECT_EQ(Text(kVarPrefix, "A"), "");
-  AddTextEntry(store_, ProjectKey(kVarPrefix, "AB"), "ab");
+  AddTextEntry(store_, ProjectKey(kVarPrefix, "AB"), CellText("ab"));
   AddPage(store_, "A");
 
   RemoveVariable(store_, "A");
@@ -93,7 +93,7 @@ TEST_F(ProjectItemsTest, APageIsItsThreeEntries) {
   EXPECT_TRUE(VariableExists(store_, "MY PAGE"));
 
   // A page that lacks some of its entries (a file written elsewhere) loses those it has.
-  AddTextEntry(store_, ProjectKey(kEditorPrefix, "PART"), "e");
+  AddTextEntry(store_, ProjectKey(kEditorPrefix, "PART"), CellText("e"));
   RemovePage(store_, "PART");
   EXPECT_FALSE(Has(kEditorPrefix, "PART"));
   EXPECT_TRUE(PageExists(store_, "OTHER"));

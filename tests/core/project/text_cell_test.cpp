@@ -20,8 +20,8 @@ using namespace std::string_literals;
 class ProjectFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("text_cell_test_" + std::to_string(::getpid()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("text_cell_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     path_ = (dir_ / "p.cvw").string();
   }
@@ -43,7 +43,7 @@ class ProjectFileTest : public ::testing::Test {
   }
 
   static std::string Text(const TDList& store, std::string_view key) {
-    TTextCell* cell = FindTextCell(store, key);
+    TextCell* cell = FindTextCell(store, key);
     return cell != nullptr ? *cell : "<no cell>";
   }
 
@@ -53,8 +53,15 @@ class ProjectFileTest : public ::testing::Test {
 
 const std::string k38Bytes =
     "\x01\x00\x00\x00"
-    "\x03\x00\x00\x00" "DE1" "\x01\x00\x00\x00" "\x00\x00\x00\x00"
-    "\x05\x00\x00\x00" "Var~A" "\x01\x00\x00\x00" "\x02\x00\x00\x00" "hi"s;
+    "\x03\x00\x00\x00"
+    "DE1"
+    "\x01\x00\x00\x00"
+    "\x00\x00\x00\x00"
+    "\x05\x00\x00\x00"
+    "Var~A"
+    "\x01\x00\x00\x00"
+    "\x02\x00\x00\x00"
+    "hi"s;
 
 TEST_F(ProjectFileTest, SavesAndLoadsTheThirtyEightByteExample) {
   ASSERT_EQ(k38Bytes.size(), 38u);
@@ -62,7 +69,7 @@ TEST_F(ProjectFileTest, SavesAndLoadsTheThirtyEightByteExample) {
     TDList store(nullptr);
     store.Separator = kProjectSeparator;
     BindTextCellEvents(store);
-    AddTextEntry(store, ProjectKey(kVarPrefix, "A"), "hi");
+    AddTextEntry(store, ProjectKey(kVarPrefix, "A"), CellText("hi"));
     AddTextEntry(store, kDirectoryKey);
     Save(store);
   }
@@ -92,7 +99,7 @@ TEST_F(ProjectFileTest, TextsKeepEveryByte) {
     TDList store(nullptr);
     store.Separator = kProjectSeparator;
     BindTextCellEvents(store);
-    AddTextEntry(store, ProjectKey(kEditorPrefix, "P"), text);
+    AddTextEntry(store, ProjectKey(kEditorPrefix, "P"), CellText(text));
     Save(store);
   }
   TDList loaded(nullptr);
@@ -107,8 +114,14 @@ TEST_F(ProjectFileTest, TextsKeepEveryByte) {
 TEST_F(ProjectFileTest, ForeignStructureHasNoCellAndSurvivesASave) {
   const std::string bytes =
       "\x01\x00\x00\x00"
-      "\x05\x00\x00\x00" "Var~X" "\x02\x00\x00\x00"
-      "\x05\x00\x00\x00" "Var~Y" "\x01\x00\x00\x00" "\x01\x00\x00\x00" "y"s;
+      "\x05\x00\x00\x00"
+      "Var~X"
+      "\x02\x00\x00\x00"
+      "\x05\x00\x00\x00"
+      "Var~Y"
+      "\x01\x00\x00\x00"
+      "\x01\x00\x00\x00"
+      "y"s;
   WriteFile(bytes);
   TDList store(nullptr);
   store.Separator = kProjectSeparator;
@@ -128,9 +141,18 @@ TEST_F(ProjectFileTest, ForeignStructureHasNoCellAndSurvivesASave) {
 }
 
 TEST_F(ProjectFileTest, TextCutShortEndsTheLoadWithoutLeaking) {
-  WriteFile("\x01\x00\x00\x00"
-            "\x05\x00\x00\x00" "Var~A" "\x01\x00\x00\x00" "\x01\x00\x00\x00" "a"
-            "\x05\x00\x00\x00" "Var~B" "\x01\x00\x00\x00" "\x00\x00\x00\x7F" "bb"s);
+  WriteFile(
+      "\x01\x00\x00\x00"
+      "\x05\x00\x00\x00"
+      "Var~A"
+      "\x01\x00\x00\x00"
+      "\x01\x00\x00\x00"
+      "a"
+      "\x05\x00\x00\x00"
+      "Var~B"
+      "\x01\x00\x00\x00"
+      "\x00\x00\x00\x7F"
+      "bb"s);
   TDList store(nullptr);
   store.Separator = kProjectSeparator;
   BindTextCellEvents(store);
@@ -142,8 +164,8 @@ TEST_F(ProjectFileTest, TextCutShortEndsTheLoadWithoutLeaking) {
 // A Structure 1 entry whose cell is missing (not one the workbench makes) still saves a
 // readable record: an empty text.
 TEST(SaveTextCellTest, NilCellOfStructureOneWritesEmptyText) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("text_cell_nil_" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("text_cell_nil_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string path = (dir / "p.cvw").string();
   {
@@ -151,7 +173,7 @@ TEST(SaveTextCellTest, NilCellOfStructureOneWritesEmptyText) {
     store.Separator = kProjectSeparator;
     BindTextCellEvents(store);
     store.Add("Var~A", kTextStructure, nullptr);
-    AddTextEntry(store, "Var~B", "b");
+    AddTextEntry(store, "Var~B", CellText("b"));
     SetSaveRange(store);
     store.SaveToFile(path, kProjectFormat);
   }
@@ -166,7 +188,7 @@ TEST(SaveTextCellTest, NilCellOfStructureOneWritesEmptyText) {
 }
 
 TEST(TextCellOfTest, OnlyStructureOneHasACell) {
-  TTextCell cell = "x";
+  TextCell cell = "x";
   EXPECT_EQ(TextCellOf(kTextStructure, &cell), &cell);
   EXPECT_EQ(TextCellOf(0, &cell), nullptr);
   EXPECT_EQ(TextCellOf(2, &cell), nullptr);
@@ -180,8 +202,8 @@ TEST(AddTextEntryTest, ReplacingAnEntryDisposesTheOldCell) {
     ++disposed;
     DisposeTextCell(Structure, Properties);
   };
-  AddTextEntry(store, "DE1", "old");
-  TTextCell* fresh = AddTextEntry(store, "DE1", "new");
+  AddTextEntry(store, "DE1", CellText("old"));
+  TextCell* fresh = AddTextEntry(store, "DE1", CellText("new"));
   EXPECT_EQ(disposed, 1);
   EXPECT_EQ(FindTextCell(store, "DE1"), fresh);
   EXPECT_EQ(*fresh, "new");
@@ -202,10 +224,10 @@ TEST(AddTextEntryTest, ThrowingDisposeLeavesTheNewCellToTheStore) {
     DisposeTextCell(Structure, Properties);
     if (fail) throw std::runtime_error("dispose");
   };
-  AddTextEntry(store, "Var~A", "old");
-  EXPECT_THROW(AddTextEntry(store, "Var~A", "new"), std::runtime_error);
+  AddTextEntry(store, "Var~A", CellText("old"));
+  EXPECT_THROW(AddTextEntry(store, "Var~A", CellText("new")), std::runtime_error);
   fail = false;
-  const TTextCell* cell = FindTextCell(store, "Var~A");
+  const TextCell* cell = FindTextCell(store, "Var~A");
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(*cell, "new");
   store.Clear();

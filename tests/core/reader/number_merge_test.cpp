@@ -10,8 +10,8 @@ namespace {
 
 struct MergeCase {
   std::string text;
-  std::vector<std::string> cut;    // the tokens as the scanner cuts them
-  std::string number;              // entry 0 after merging
+  std::vector<std::string> cut;  // the tokens as the scanner cuts them
+  std::string number;            // entry 0 after merging
   TSymbolKind kind;
   std::vector<std::string> after;  // then in the window
 };
@@ -133,8 +133,8 @@ TEST_F(ProjectReaderTest, JoiningStopsAtAKeyword) {
 
 TEST_F(ProjectReaderTest, NumberOfMoreThanFiveTokensIsCutAtTheWindow) {
   reader_.RegisterWord("e", 0, nullptr);  // the exponent letter becomes a token of its own
-  CheckMerge(reader_, {"1.5e-3", {"1", ".", "5", "e", "-", "3"}, "1.5", skDecimal,
-                       {"e", "-", "3"}});
+  CheckMerge(reader_,
+             {"1.5e-3", {"1", ".", "5", "e", "-", "3"}, "1.5", skDecimal, {"e", "-", "3"}});
   CheckMerge(reader_, {"1.5e3", {"1", ".", "5", "e", "3"}, "1.5e3", skScientific, {}});
 }
 
@@ -149,8 +149,8 @@ TEST_F(ProjectReaderTest, SignThatIsAWordCharacterBeginsANumber) {
 TEST_F(ProjectReaderTest, MergedEntriesLeaveTheWindowInTextOrder) {
   const std::vector<Tok> tokens = ScanAll(reader_, "1.5 + 2.25e3-7,a");
   const std::vector<Tok> expected = {
-      {"1.5", skDecimal, 3, ""},       {"+", skSymbol, 5, " "}, {"2.25e3", skScientific, 12, " "},
-      {"-", skSymbol, 13, ""},         {"7", skInteger, 14, ""}, {",", skSymbol, 15, ""},
+      {"1.5", skDecimal, 3, ""}, {"+", skSymbol, 5, " "},  {"2.25e3", skScientific, 12, " "},
+      {"-", skSymbol, 13, ""},   {"7", skInteger, 14, ""}, {",", skSymbol, 15, ""},
       {"a", skWord, 16, ""},
   };
   EXPECT_EQ(tokens, expected);

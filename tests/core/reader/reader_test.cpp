@@ -68,8 +68,8 @@ TEST_F(ProjectReaderTest, ConfigurationGivesDelimitersSignsAndLineEnds) {
     EXPECT_EQ(reader_.IsDelimiter(static_cast<char>(c)), c <= 32 && c != 10 && c != 13) << c;
   const std::string signs = "!@#$%^&*()+|-=\\[]{};':\",./<>?";
   for (int c = 0; c < 256; ++c) {
-    const bool symbol = (c != 0 && signs.find(static_cast<char>(c)) != std::string::npos) ||
-                        c == '\n' || c == '\r';
+    const bool symbol =
+        (c != 0 && signs.find(static_cast<char>(c)) != std::string::npos) || c == '\n' || c == '\r';
     EXPECT_EQ(reader_.IsSymbol(Char(c)), symbol) << c;
   }
   EXPECT_FALSE(reader_.IsSymbol("_"));

@@ -19,14 +19,16 @@ Tok W(std::string text, int32_t pos, std::string gap = "") {
 
 // A borrowed text is made explicitly, never from a temporary string; the window is read-only.
 template <typename T>
-concept Borrowable = requires(T&& t) { TBorrowedText(std::forward<T>(t)); };
+concept Borrowable = requires(T&& t) {
+  BorrowedText(std::forward<T>(t));
+};
 static_assert(Borrowable<std::string&>);
 static_assert(Borrowable<const std::string&>);
 static_assert(Borrowable<std::string_view>);
 static_assert(!Borrowable<std::string>);
 static_assert(!Borrowable<const std::string>);
-static_assert(!std::is_convertible_v<std::string_view, TBorrowedText>);
-static_assert(!std::is_convertible_v<const std::string&, TBorrowedText>);
+static_assert(!std::is_convertible_v<std::string_view, BorrowedText>);
+static_assert(!std::is_convertible_v<const std::string&, BorrowedText>);
 static_assert(!std::is_assignable_v<decltype((std::declval<TScroller&>().FPos[1].Pos)), int>);
 static_assert(!std::is_assignable_v<decltype((std::declval<TScroller&>().FPos[1])), TPosition>);
 static_assert(!std::is_copy_assignable_v<TPosList>);
@@ -44,7 +46,7 @@ TEST_F(ProjectReaderTest, TokensOutliveTheirTextAndTheScroller) {
     TScroller s(&reader_);
     s.Start(text, 0);
     kept.push_back(s.FPos[1]);
-    s.Start(TBorrowedText(text), 0);
+    s.Start(BorrowedText(text), 0);
     kept.push_back(s.FPos[2]);
     s.Advance();
     kept.push_back(s.FCurrent);
@@ -76,8 +78,8 @@ TEST_F(ProjectReaderTest, RuleChangeFinishesTheWindowFromTheScrollersText) {
     s.Start(text, 0);
   }
   reader_.RegisterWord("e", 0, nullptr);
-  EXPECT_EQ(Window(s), (std::vector<Tok>{W("a", 1), W("b", 3, " "), W("c", 5, " "),
-                                         W("d", 7, " "), W("e", 9, " "), W("f", 11, " ")}));
+  EXPECT_EQ(Window(s), (std::vector<Tok>{W("a", 1), W("b", 3, " "), W("c", 5, " "), W("d", 7, " "),
+                                         W("e", 9, " "), W("f", 11, " ")}));
 }
 
 // Positions are 32-bit and the scan looks one past the last character, so the longest text
@@ -103,7 +105,7 @@ TEST(ScrollerLimitTest, RefusesTextsLongerThanTheLimit) {
     } catch (const std::length_error& e) {
       EXPECT_NE(std::string(e.what()).find("9 bytes, at most 8"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(s.Start(TBorrowedText(nine), 0), std::length_error);
+    EXPECT_THROW(s.Start(BorrowedText(nine), 0), std::length_error);
     // The refused text changed nothing.
     EXPECT_EQ(ToTok(s.FPos[2]), (Tok{"ab", skKeyword, 8, " "}));
   }
@@ -117,20 +119,20 @@ class DeepWildcardTest : public ProjectReaderTest {
 // With the keys a`, aa`, ... every depth of a run of a's offers the one-character wildcard
 // after the character's own branch, so the search nests once per character.
 TEST_F(DeepWildcardTest, NestingAsDeepAsTheTokenIsLong) {
-  constexpr size_t n = 20000;
+  constexpr size_t kN = 20000;
   reader_.ApplyCaseSensitivity(true);
   reader_.RegisterSigns();
   std::string key;
-  for (size_t k = 0; k <= n; ++k) {
+  for (size_t k = 0; k <= kN; ++k) {
     reader_.RegisterKeyword(key + '`', static_cast<int32_t>(k), nullptr);
     key += 'a';
   }
-  const std::vector<TPosition> got = ScanPositions(reader_, std::string(n, 'a') + "+a");
+  const std::vector<TPosition> got = ScanPositions(reader_, std::string(kN, 'a') + "+a");
   ASSERT_EQ(got.size(), 3u);
-  EXPECT_EQ(got[0].Text.size(), n);
+  EXPECT_EQ(got[0].Text.size(), kN);
   EXPECT_EQ(got[0].Kind, skKeyword);
-  EXPECT_EQ(got[0].Structure, static_cast<int32_t>(n - 1));
-  EXPECT_EQ(ToTok(got[2]), (Tok{"a", skKeyword, static_cast<int32_t>(n + 2), ""}));
+  EXPECT_EQ(got[0].Structure, static_cast<int32_t>(kN - 1));
+  EXPECT_EQ(ToTok(got[2]), (Tok{"a", skKeyword, static_cast<int32_t>(kN + 2), ""}));
 }
 
 TEST_F(DeepWildcardTest, MegabyteToken) {

@@ -55,12 +55,12 @@ TEST_F(ProjectReaderTest, StartFillsTheWindow) {
 TEST_F(ProjectReaderTest, ScansOnlyTheGivenPartOfABuffer) {
   const std::string buffer = "ab%cd \xc3\x84";
   TScroller s(&reader_);
-  s.Start(TBorrowedText(std::string_view(buffer).substr(0, 2)), 0);
+  s.Start(BorrowedText(std::string_view(buffer).substr(0, 2)), 0);
   EXPECT_EQ(Window(s), (std::vector<Tok>{W("ab", 2), End(2), End(2), End(2), End(2), End(2)}));
   // A view that cuts a two-byte letter: its first byte alone is no letter to fold.
-  s.Start(TBorrowedText(std::string_view(buffer).substr(3, 4)), 0);
-  EXPECT_EQ(Window(s), (std::vector<Tok>{W("cd", 2), W("\xc3", 4, " "), End(4), End(4), End(4),
-                                         End(4)}));
+  s.Start(BorrowedText(std::string_view(buffer).substr(3, 4)), 0);
+  EXPECT_EQ(Window(s),
+            (std::vector<Tok>{W("cd", 2), W("\xc3", 4, " "), End(4), End(4), End(4), End(4)}));
 }
 
 TEST_F(ProjectReaderTest, AdvanceMovesTheWindowByOneToken) {
@@ -180,8 +180,8 @@ TEST_F(ProjectReaderTest, DictionaryChangesBetweenMovesAreFollowed) {
 // dictionary, the delimiters or the case setting cuts only the tokens scanned after it.
 TEST(ScrollerRulesTest, ChangesAfterAMoveLeaveItsWindowAsScanned) {
   const std::string text = "a b+c D e f g";
-  const std::vector<Tok> window = {W("a", 1), W("b", 3, " "), S("+", 4), W("c", 5),
-                                   W("D", 7, " "), W("e", 9, " ")};
+  const std::vector<Tok> window = {W("a", 1), W("b", 3, " "), S("+", 4),
+                                   W("c", 5), W("D", 7, " "), W("e", 9, " ")};
   void (*const changes[])(TReader&) = {
       [](TReader& r) { r.RegisterWord("e", 0, nullptr); },
       [](TReader& r) { r.RegisterKeyword("d", 1, nullptr); },

@@ -25,51 +25,52 @@ struct Tok {
 
 inline Tok End(int32_t Pos) { return Tok{"", skNone, Pos, ""}; }
 
-inline Tok ToTok(const TPosition& P) { return Tok{P.Text, P.Kind, P.Pos, P.Gap}; }
+inline Tok ToTok(const TPosition& p) { return Tok{p.Text, p.Kind, p.Pos, p.Gap}; }
 
-inline const char* KindName(TSymbolKind K) {
+inline const char* KindName(TSymbolKind k) {
   static const char* const kNames[] = {"skNone",       "skWord",    "skInteger", "skDecimal",
                                        "skScientific", "skKeyword", "skSymbol"};
-  return K <= skSymbol ? kNames[K] : "?";
+  return k <= skSymbol ? kNames[k] : "?";
 }
 
-inline void PrintTo(TSymbolKind K, std::ostream* os) { *os << KindName(K); }
+inline void PrintTo(TSymbolKind k, std::ostream* os) { *os << KindName(k); }
 
-inline void PrintTo(const Tok& T, std::ostream* os) {
-  *os << "{\"" << T.Text << "\", " << KindName(T.Kind) << ", " << T.Pos << ", gap \"" << T.Gap
+inline void PrintTo(const Tok& t, std::ostream* os) {
+  *os << "{\"" << t.Text << "\", " << KindName(t.Kind) << ", " << t.Pos << ", gap \"" << t.Gap
       << "\"}";
 }
 
 // Entries 0 to 5 of the window.
-inline std::vector<Tok> Window(const TScroller& S) {
+inline std::vector<Tok> Window(const TScroller& s) {
   std::vector<Tok> out;
-  for (size_t i = 0; i < S.FPos.size(); ++i) out.push_back(ToTok(S.FPos[i]));
+  for (size_t i = 0; i < s.FPos.size(); ++i) out.push_back(ToTok(s.FPos[i]));
   return out;
 }
 
 // Every token of Text from StartPos on, as each reaches entry 0 (so merged), up to the first
 // end token (excluded). Bounded, so a scanner that never ends fails instead of hanging.
-inline std::vector<TPosition> ScanPositions(TReader& R, std::string_view Text,
-                                            int32_t StartPos = 0) {
-  TScroller s(&R);
-  s.Start(std::string(Text), StartPos);
+inline std::vector<TPosition> ScanPositions(TReader& r, std::string_view text,
+                                            int32_t start_pos = 0) {
+  TScroller s(&r);
+  s.Start(std::string(text), start_pos);
   std::vector<TPosition> out;
-  for (size_t guard = 0; s.FPos[0].Kind != skNone && guard <= Text.size() + 1; ++guard) {
+  for (size_t guard = 0; s.FPos[0].Kind != skNone && guard <= text.size() + 1; ++guard) {
     out.push_back(s.FPos[0]);
     s.Advance();
   }
   return out;
 }
 
-inline std::vector<Tok> ScanAll(TReader& R, std::string_view Text, int32_t StartPos = 0) {
+inline std::vector<Tok> ScanAll(TReader& r, std::string_view text, int32_t start_pos = 0) {
   std::vector<Tok> out;
-  for (const TPosition& p : ScanPositions(R, Text, StartPos)) out.push_back(ToTok(p));
+  for (const TPosition& p : ScanPositions(r, text, start_pos)) out.push_back(ToTok(p));
   return out;
 }
 
-inline std::vector<std::string> Texts(const std::vector<Tok>& Toks) {
+inline std::vector<std::string> Texts(const std::vector<Tok>& toks) {
   std::vector<std::string> out;
-  for (const Tok& t : Toks) out.push_back(t.Text);
+  out.reserve(toks.size());
+  for (const Tok& t : toks) out.push_back(t.Text);
   return out;
 }
 

@@ -63,7 +63,8 @@ TEST_F(WildcardTest, WorkedExamples) {
       {star, "<= >", {{"<", skSymbol, 0}, {"=", skSymbol, 0}, {">", skSymbol, 0}}},
       {one, "<=>", {{"<=>", skSymbol, 2}}},
       {one, "<>", {{"<", skSymbol, 0}, {">", skSymbol, 0}}},
-      {one, "<==>",
+      {one,
+       "<==>",
        {{"<", skSymbol, 0}, {"=", skSymbol, 0}, {"=", skSymbol, 0}, {">", skSymbol, 0}}},
       {both, "<<", {{"<<", skSymbol, 3}}},
       {both, "<<>", {{"<<>", skSymbol, 4}}},
@@ -96,11 +97,10 @@ TEST_F(WildcardTest, WorkedExamples) {
 
 TEST_F(WildcardTest, WordThatContinuesNoKeyIsAPlainWord) {
   Register({{"do~", skKeyword, 5}, {"x`z", skKeyword, 6}});
-  EXPECT_EQ(ScanAll(reader_, "ab dx xyzw xyz"),
-            (std::vector<Tok>{{"ab", skWord, 2, ""},
-                              {"dx", skWord, 5, " "},
-                              {"xyzw", skWord, 10, " "},
-                              {"xyz", skKeyword, 14, " "}}));
+  EXPECT_EQ(ScanAll(reader_, "ab dx xyzw xyz"), (std::vector<Tok>{{"ab", skWord, 2, ""},
+                                                                  {"dx", skWord, 5, " "},
+                                                                  {"xyzw", skWord, 10, " "},
+                                                                  {"xyz", skKeyword, 14, " "}}));
 }
 
 TEST_F(WildcardTest, WildcardsTakeNoDelimiterAndNoCharacterOfTheOtherClass) {
@@ -128,8 +128,8 @@ TEST_F(WildcardTest, FailedStepWithoutAStarOnThePathIsAPlainFailure) {
     TSymbolKind kind;
     int32_t structure;
   } cases[] = {
-      {"acz", skWord, 0}, {"acb", skKeyword, 1}, {"acxd", skKeyword, 2}, {"aczzd", skKeyword, 2},
-      {"acdz", skWord, 0},
+      {"acz", skWord, 0},      {"acb", skKeyword, 1}, {"acxd", skKeyword, 2},
+      {"aczzd", skKeyword, 2}, {"acdz", skWord, 0},
   };
   for (const auto& c : cases) {
     const std::vector<TPosition> got = ScanPositions(reader_, c.text);
@@ -151,10 +151,10 @@ TEST_F(WildcardTest, KeyContinuingThroughADelimiterEndsAtTheDelimiter) {
 // exactly the plain scan's tokens.
 TEST_F(WildcardTest, WithoutWildcardKeysTokensEqualThePlainScan) {
   std::mt19937 rng(20240611);
-  const std::string keyChars = "ab<>=-+.";
-  const std::string textChars = "ab<>=-+. 1\n~`c";
-  auto randomString = [&](const std::string& alphabet, int maxLen) {
-    std::string s(std::uniform_int_distribution<int>(1, maxLen)(rng), ' ');
+  const std::string key_chars = "ab<>=-+.";
+  const std::string text_chars = "ab<>=-+. 1\n~`c";
+  auto random_string = [&](const std::string& alphabet, int max_len) {
+    std::string s(std::uniform_int_distribution<int>(1, max_len)(rng), ' ');
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
     for (char& c : s) c = alphabet[pick(rng)];
     return s;
@@ -163,14 +163,14 @@ TEST_F(WildcardTest, WithoutWildcardKeysTokensEqualThePlainScan) {
     ConfigureProjectReader(reader_);
     std::vector<std::string> keys;
     for (int k = 0; k < 6; ++k) {
-      keys.push_back(randomString(keyChars, 4));
+      keys.push_back(random_string(key_chars, 4));
       if (k % 2)
         reader_.RegisterWord(keys.back(), k, nullptr);
       else
         reader_.RegisterKeyword(keys.back(), k, nullptr);
     }
     for (int t = 0; t < 5; ++t) {
-      const std::string text = randomString(textChars, 24);
+      const std::string text = random_string(text_chars, 24);
       reader_.WildCardEnabled = false;
       const std::vector<TPosition> plain = ScanPositions(reader_, text);
       reader_.WildCardEnabled = true;

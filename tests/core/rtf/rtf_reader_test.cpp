@@ -34,7 +34,8 @@ const char kWord[] =
     "\\deflang1031{\\fonttbl{\\f0\\fbidi \\froman\\fcharset0\\fprq2{\\*\\panose "
     "02020603050405020304}Times New Roman;}{\\flomajor\\f31500\\fbidi \\froman\\fcharset0\\fprq2"
     "{\\*\\panose 02020603050405020304}Times New Roman;}}\r\n"
-    "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}{\\*\\defchp \\fs22\\loch\\af31506 }"
+    "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}{\\*\\defchp \\fs22\\loch\\af31506 "
+    "}"
     "{\\stylesheet{\\ql \\li0\\ri0\\sa160\\sl259\\slmult1\\widctlpar\\rtlch\\fcs1 \\af31507\\afs22 "
     "\\ltrch\\fcs0 \\fs22\\lang1031 \\snext0 \\sqformat \\spriority0 Normal;}{\\*\\cs10 \\additive "
     "\\ssemihidden Default Paragraph Font;}}{\\*\\rsidtbl \\rsid1318912}{\\*\\generator Microsoft "
@@ -57,7 +58,8 @@ const char kWord[] =
 const char kLibreOffice[] =
     "{\\rtf1\\ansi\\deff3\\adeflang1025\n"
     "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f3\\froman\\fprq2\\fcharset0 "
-    "Liberation Serif{\\*\\falt Times New Roman};}{\\f5\\fnil\\fprq2\\fcharset0 Noto Sans CJK SC;}}\n"
+    "Liberation Serif{\\*\\falt Times New Roman};}{\\f5\\fnil\\fprq2\\fcharset0 Noto Sans CJK "
+    "SC;}}\n"
     "{\\colortbl;\\red0\\green0\\blue0;\\red128\\green128\\blue128;}\n"
     "{\\stylesheet{\\s0\\snext0\\dbch\\af6\\langfe2052\\loch\\f3\\fs24\\lang1031 Normal;}\n"
     "{\\s15\\sbasedon0\\snext16\\sb240\\sa120\\keepn\\dbch\\af5\\loch\\f4\\fs28 Heading;}\n"
@@ -78,9 +80,10 @@ const char kLibreOffice[] =
 INSTANTIATE_TEST_SUITE_P(
     RealWorld, RtfToTextCase,
     testing::Values(
-        ReaderCase{"WordPad", kWordPad, "Gr\xC3\xBC\xC3\x9F" "e\n\xC2\xB7\tPunkt\n"},
-        ReaderCase{"Word", kWord,
-                   "Hallo \xE2\x80\x9EWelt\xE2\x80\x9C \xE2\x82\xAC\nLink"},
+        ReaderCase{"WordPad", kWordPad,
+                   "Gr\xC3\xBC\xC3\x9F"
+                   "e\n\xC2\xB7\tPunkt\n"},
+        ReaderCase{"Word", kWord, "Hallo \xE2\x80\x9EWelt\xE2\x80\x9C \xE2\x82\xAC\nLink"},
         ReaderCase{"LibreOffice", kLibreOffice,
                    "Erste Zeile\nZweite\tZeile mit \xC3\xA4\xE2\x80\x9CZitat\xE2\x80\x9D\n"},
         ReaderCase{"Cyrillic1251",
@@ -88,12 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "\\fcharset204 Arial;}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs20 \\'cf\\'f0\\'e8\\'e2"
                    "\\'e5\\'f2, \\'ec\\'e8\\'f0!\\par\r\n}",
                    "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80!\n"},
-        ReaderCase{"MacTextEdit",
-                   "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639\n{\\fonttbl\\f0\\fswiss\\fcharset0 "
-                   "Helvetica;}\n{\\colortbl;\\red255\\green255\\blue255;}\n{\\*\\expandedcolortbl;;}"
-                   "\n\\paperw11900\\pard\\tx566\\pardirnatural\\partightenfactor0\n\n\\f0\\fs24 "
-                   "\\cf0 Caf\\'e9\\\nzwei}",
-                   "Caf\xC3\xA9\nzwei"}),
+        ReaderCase{
+            "MacTextEdit",
+            "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639\n{\\fonttbl\\f0\\fswiss\\fcharset0 "
+            "Helvetica;}\n{\\colortbl;\\red255\\green255\\blue255;}\n{\\*\\expandedcolortbl;;}"
+            "\n\\paperw11900\\pard\\tx566\\pardirnatural\\partightenfactor0\n\n\\f0\\fs24 "
+            "\\cf0 Caf\\'e9\\\nzwei}",
+            "Caf\xC3\xA9\nzwei"}),
     Name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"Mac", "{\\rtf1\\mac \\'8a}", "\xC3\xA4"},
         ReaderCase{"Pc", "{\\rtf1\\pc \\'81}", "\xC3\xBC"},
         ReaderCase{"Pca", "{\\rtf1\\pca \\'9b}", "\xC3\xB8"},
-        ReaderCase{"DoubleByteAnsicpg932", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0}",
-                   "\xE3\x81\x82"},
-        ReaderCase{"FontCharsetWins",
-                   "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}}"
-                   "\\f1\\'cf{\\f0 \\'e9}\\'cf\\f0 \\'e9}",
-                   "\xD0\x9F\xC3\xA9\xD0\x9F\xC3\xA9"},
+        ReaderCase{"DoubleByteAnsicpg932", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0}", "\xE3\x81\x82"},
+        ReaderCase{
+            "FontCharsetWins",
+            "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}}"
+            "\\f1\\'cf{\\f0 \\'e9}\\'cf\\f0 \\'e9}",
+            "\xD0\x9F\xC3\xA9\xD0\x9F\xC3\xA9"},
         ReaderCase{"DefaultFontCharset",
                    "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f1\\fcharset204 Arial Cyr;}}\\'cf}",
                    "\xD0\x9F"},
@@ -128,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xE3\x81\x82\xE3\x81\x84"},
         ReaderCase{"UnknownCodePageIs1252", "{\\rtf1\\ansicpg99999 \\'e4}", "\xC3\xA4"},
         ReaderCase{"EbcdicIsRefused", "{\\rtf1\\ansicpg37 abc}", "abc"},
-        ReaderCase{"NegativeCodePageIgnored", "{\\rtf1\\ansicpg1251\\ansicpg-5 \\'cf}",
-                   "\xD0\x9F"},
+        ReaderCase{"NegativeCodePageIgnored", "{\\rtf1\\ansicpg1251\\ansicpg-5 \\'cf}", "\xD0\x9F"},
         ReaderCase{"UnmappedByte", "{\\rtf1\\ansicpg1253 \\'d2}", "\xEF\xBF\xBD"},
         ReaderCase{"CutDoubleByteCharacter", "{\\rtf1\\ansicpg932 \\'82}", "\xEF\xBF\xBD"}),
     Name);
@@ -167,11 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"SpecialCharacters",
                    "{\\rtf1 a\\~b\\_c\\-d\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote"
                    "\\bullet}",
-                   "a\xC2\xA0" "b\xE2\x80\x91" "c\xC2\xAD" "d\xE2\x80\x94\xE2\x80\x93\xE2\x80\x98\xE2\x80\x99"
+                   "a\xC2\xA0"
+                   "b\xE2\x80\x91"
+                   "c\xC2\xAD"
+                   "d\xE2\x80\x94\xE2\x80\x93\xE2\x80\x98\xE2\x80\x99"
                    "\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\xA2"},
         ReaderCase{"SymbolsWithoutText", "{\\rtf1 a\\:b\\|c\\/d}", "abcd"},
-        ReaderCase{"Breaks", "{\\rtf1 a\\line b\\sect c\\page d\\\ne\\\r\nf}",
-                   "a\nb\nc\nd\ne\nf"},
+        ReaderCase{"Breaks", "{\\rtf1 a\\line b\\sect c\\page d\\\ne\\\r\nf}", "a\nb\nc\nd\ne\nf"},
         ReaderCase{"LineBreaksInSourceAreIgnored", "{\\rtf1 a\r\nb\nc\rd}", "abcd"},
         ReaderCase{"DelimiterSpaceOnlyOnce", "{\\rtf1\\par  x\\tab\ty}", "\n x\t\ty"},
         ReaderCase{"Table", "{\\rtf1\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row}",
@@ -180,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"BinaryInBody", "{\\rtf1 a\\bin3 }}}b}", "ab"},
         ReaderCase{"BinaryPastTheEnd", "{\\rtf1 a\\bin99999999999 xyz}", "a"},
         ReaderCase{"NegativeBinary", "{\\rtf1 a\\bin-5 x}", "ax"},
-        ReaderCase{"BinaryIsOneFallback", "{\\rtf1 \\u20013\\bin2 abc}", "\xE4\xB8\xAD" "c"},
+        ReaderCase{"BinaryIsOneFallback", "{\\rtf1 \\u20013\\bin2 abc}",
+                   "\xE4\xB8\xAD"
+                   "c"},
         ReaderCase{"EndsAtOutermostClose", "{\\rtf1 a}b{c}", "a"}),
     Name);
 

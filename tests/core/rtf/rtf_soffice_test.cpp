@@ -35,8 +35,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // another instance; true when it exited with 0.
 bool Soffice(const fs::path& profile, const std::string& arguments) {
   const std::string command = "timeout 180 soffice -env:UserInstallation=file://" +
-                              profile.string() + " --headless " + arguments +
-                              " >/dev/null 2>&1";
+                              profile.string() + " --headless " + arguments + " >/dev/null 2>&1";
   return std::system(command.c_str()) == 0;
 }
 
@@ -80,8 +79,8 @@ TEST_F(SofficeFiles, WritersRtfReadsAsItsTextExport) {
   ASSERT_TRUE(Soffice(profile, "--infilter='Text (encoded):UTF8' --convert-to rtf --outdir '" +
                                    dir_.string() + "' '" + (dir_ / "doc.txt").string() + "'"));
   ASSERT_TRUE(Soffice(profile, "--convert-to 'txt:Text (encoded):UTF8' --outdir '" +
-                                   (dir_ / "out").string() + "' '" +
-                                   (dir_ / "doc.rtf").string() + "'"));
+                                   (dir_ / "out").string() + "' '" + (dir_ / "doc.rtf").string() +
+                                   "'"));
   const std::string rtf = ReadAll(dir_ / "doc.rtf");
   std::string exported = ReadAll(dir_ / "out" / "doc.txt");
   if (exported.rfind("\xEF\xBB\xBF", 0) == 0) exported.erase(0, 3);

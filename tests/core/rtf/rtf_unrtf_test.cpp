@@ -36,10 +36,9 @@ void AppendUtf8(std::string& out, char32_t c) {
 // dropped, character references decoded (UTF-16 pairs of numeric ones joined).
 std::string HtmlBodyText(const std::string& html) {
   static const std::map<std::string, char32_t> kNamed = {
-      {"amp", U'&'},     {"lt", U'<'},      {"gt", U'>'},      {"quot", U'"'},
-      {"nbsp", 0xA0},    {"auml", 0xE4},    {"ouml", 0xF6},    {"uuml", 0xFC},
-      {"Auml", 0xC4},    {"Ouml", 0xD6},    {"Uuml", 0xDC},    {"szlig", 0xDF},
-      {"eacute", 0xE9},  {"euro", 0x20AC}};
+      {"amp", U'&'},  {"lt", U'<'},    {"gt", U'>'},     {"quot", U'"'},  {"nbsp", 0xA0},
+      {"auml", 0xE4}, {"ouml", 0xF6},  {"uuml", 0xFC},   {"Auml", 0xC4},  {"Ouml", 0xD6},
+      {"Uuml", 0xDC}, {"szlig", 0xDF}, {"eacute", 0xE9}, {"euro", 0x20AC}};
   const size_t open = html.find("<body>");
   const size_t close = html.rfind("</body>");
   if (open == std::string::npos || close == std::string::npos) return "<no body>";
@@ -68,7 +67,8 @@ std::string HtmlBodyText(const std::string& html) {
         lead = c;
         continue;
       }
-      if (c >= 0xDC00 && c < 0xE000 && lead != 0) c = 0x10000 + ((lead - 0xD800) << 10) + (c - 0xDC00);
+      if (c >= 0xDC00 && c < 0xE000 && lead != 0)
+        c = 0x10000 + ((lead - 0xD800) << 10) + (c - 0xDC00);
       lead = 0;
       AppendUtf8(out, c);
     } else {
@@ -79,8 +79,8 @@ std::string HtmlBodyText(const std::string& html) {
 }
 
 std::string RunUnrtf(const std::string& rtf) {
-  const std::filesystem::path file =
-      std::filesystem::path(testing::TempDir()) / ("corvane_rtf_" + std::to_string(getpid()) + ".rtf");
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
+                                     ("corvane_rtf_" + std::to_string(getpid()) + ".rtf");
   {
     std::ofstream out(file, std::ios::binary);
     out << rtf;
@@ -107,13 +107,17 @@ TEST(TextToRtf, ReadsBackInUnrtf) {
   for (const Case& c : {
            Case{"Hello, World!", "Hello, World!"},
            Case{"a{b}c\\d <&> \"q\"", "a{b}c\\d <&> \"q\""},
-           Case{"Gr\xC3\xBC\xC3\x9F" "e \xC3\x84pfel caf\xC3\xA9 \xE2\x82\xAC",
-                "Gr\xC3\xBC\xC3\x9F" "e \xC3\x84pfel caf\xC3\xA9 \xE2\x82\xAC"},
-           Case{"\xE4\xB8\xAD\xE6\x96\x87 \xE6\x97\xA5\xE6\x9C\xAC", "\xE4\xB8\xAD\xE6\x96\x87 \xE6\x97\xA5\xE6\x9C\xAC"},
+           Case{"Gr\xC3\xBC\xC3\x9F"
+                "e \xC3\x84pfel caf\xC3\xA9 \xE2\x82\xAC",
+                "Gr\xC3\xBC\xC3\x9F"
+                "e \xC3\x84pfel caf\xC3\xA9 \xE2\x82\xAC"},
+           Case{"\xE4\xB8\xAD\xE6\x96\x87 \xE6\x97\xA5\xE6\x9C\xAC",
+                "\xE4\xB8\xAD\xE6\x96\x87 \xE6\x97\xA5\xE6\x9C\xAC"},
            Case{"\xF0\x9F\x98\x80 x", "\xF0\x9F\x98\x80 x"},
            Case{"one\n\nthree\n", "one\n\nthree\n"},
            Case{"a\r\nb\rc", "a\nb\nc"},
-           Case{"x\n space\n-1\n2\n\xC3\xBCx\xE4\xB8\xADy", "x\n space\n-1\n2\n\xC3\xBCx\xE4\xB8\xADy"},
+           Case{"x\n space\n-1\n2\n\xC3\xBCx\xE4\xB8\xADy",
+                "x\n space\n-1\n2\n\xC3\xBCx\xE4\xB8\xADy"},
        }) {
     EXPECT_EQ(HtmlBodyText(RunUnrtf(TextToRtf(c.text))), c.shown) << TextToRtf(c.text);
   }

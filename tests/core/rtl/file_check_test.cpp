@@ -20,12 +20,12 @@ class FileCheckTest : public ::testing::Test {
   void SetUp() override {
     char pattern[] = "/tmp/corvane-check-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir = pattern;
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  std::string Path(const std::string& name) const { return dir + "/" + name; }
   void Write(const std::string& name) { std::ofstream(Path(name)) << "bytes"; }
-  std::string dir_;
+  std::string dir;
 };
 
 struct Case {
@@ -37,7 +37,11 @@ struct Case {
 
 TEST_F(FileCheckTest, OnlyRegularFilesAreRead) {
   const Case cases[] = {
-      {"regular file", [](FileCheckTest& t) { t.Write("f"); return t.Path("f"); },
+      {"regular file",
+       [](FileCheckTest& t) {
+         t.Write("f");
+         return t.Path("f");
+       },
        ReadCheck::kReadable, ""},
       {"missing", [](FileCheckTest& t) { return t.Path("none"); }, ReadCheck::kMissing, ""},
       {"missing folder on the way", [](FileCheckTest& t) { return t.Path("no/f"); },
@@ -49,7 +53,7 @@ TEST_F(FileCheckTest, OnlyRegularFilesAreRead) {
          return t.Path("l");
        },
        ReadCheck::kReadable, ""},
-      {"folder", [](FileCheckTest& t) { return t.dir_; }, ReadCheck::kRefused, "it is a folder"},
+      {"folder", [](FileCheckTest& t) { return t.dir; }, ReadCheck::kRefused, "it is a folder"},
       {"FIFO",
        [](FileCheckTest& t) {
          EXPECT_EQ(mkfifo(t.Path("p").c_str(), 0600), 0);
@@ -95,7 +99,7 @@ TEST_F(FileCheckTest, OnlyRegularFilesAreRead) {
 TEST_F(FileCheckTest, NoReadRight) {
   Write("secret");
   ASSERT_EQ(chmod(Path("secret").c_str(), 0), 0);
-  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

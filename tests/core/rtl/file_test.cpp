@@ -36,7 +36,8 @@ TEST_F(FileServicesTest, BufferedWriteAndReadAreOneStream) {
   int32_t h = FileCreate(Path("f"));
   ASSERT_GT(h, 0);
   EXPECT_EQ(FileWrite(h, "ab", 2), 2);
-  EXPECT_EQ(FileWrite(h, big.data(), static_cast<int32_t>(big.size())), static_cast<int32_t>(big.size()));
+  EXPECT_EQ(FileWrite(h, big.data(), static_cast<int32_t>(big.size())),
+            static_cast<int32_t>(big.size()));
   EXPECT_EQ(FileWrite(h, "cd", 2), 2);
   EXPECT_TRUE(FileClose(h));
   EXPECT_EQ(Slurp(Path("f")), "ab" + big + "cd");
@@ -48,7 +49,8 @@ TEST_F(FileServicesTest, BufferedWriteAndReadAreOneStream) {
   EXPECT_EQ(FileRead(h, two, 2), 2);
   EXPECT_EQ(FileRemaining(h), static_cast<int64_t>(big.size() + 2));
   std::string back(big.size(), '\0');
-  EXPECT_EQ(FileRead(h, back.data(), static_cast<int32_t>(back.size())), static_cast<int32_t>(back.size()));
+  EXPECT_EQ(FileRead(h, back.data(), static_cast<int32_t>(back.size())),
+            static_cast<int32_t>(back.size()));
   EXPECT_EQ(back, big);
   char rest[10];
   EXPECT_EQ(FileRead(h, rest, 10), 2);

@@ -11,8 +11,13 @@ struct CaseRow {
 TEST(TextTest, CaseMappingKeepsByteLength) {
   const CaseRow rows[] = {
       {"abc XYZ 09_~", "ABC XYZ 09_~", "abc xyz 09_~"},
-      {"gr\xC3\xBC\xC3\x9F" "e", "GR\xC3\x9C\xC3\x9F" "E", "gr\xC3\xBC\xC3\x9F" "e"},  // ß stays
-      {"\xD0\xB4\xD0\x94", "\xD0\x94\xD0\x94", "\xD0\xB4\xD0\xB4"},                      // д Д
+      {"gr\xC3\xBC\xC3\x9F"
+       "e",
+       "GR\xC3\x9C\xC3\x9F"
+       "E",
+       "gr\xC3\xBC\xC3\x9F"
+       "e"},                                                         // ß stays
+      {"\xD0\xB4\xD0\x94", "\xD0\x94\xD0\x94", "\xD0\xB4\xD0\xB4"},  // д Д
   };
   for (const auto& row : rows) {
     EXPECT_EQ(AnsiUpperCase(row.source), row.upper) << row.source;
@@ -25,8 +30,9 @@ TEST(TextTest, CaseMappingKeepsByteLength) {
 }
 
 TEST(TextTest, InvalidBytesPassUnchanged) {
-  const std::string bytes[] = {"\xFF" "a", "a\x80" "b", "\xE4" "b", "\xED\xA0\x80" "x", "\xC0\xAF" "y",
-                               std::string("a\0b", 3)};
+  const std::string bytes[] = {std::string("\xFF") + "a",     std::string("a\x80") + "b",
+                               std::string("\xE4") + "b",     std::string("\xED\xA0\x80") + "x",
+                               std::string("\xC0\xAF") + "y", std::string("a\0b", 3)};
   for (const auto& s : bytes) {
     std::string up = AnsiUpperCase(s);
     ASSERT_EQ(up.size(), s.size());
@@ -44,9 +50,17 @@ TEST(TextTest, Utf8SequenceLength) {
   struct Row {
     std::string s;
     size_t length;
-  } rows[] = {{"a", 1},          {"\xC3\xA4", 2},      {"\xE2\x82\xAC", 3}, {"\xF0\x9F\x98\x80", 4},
-              {"\x80", 0},       {"\xC3", 0},          {"\xC1\xBF", 0},     {"\xE0\x80\x80", 0},
-              {"\xED\xA0\x80", 0}, {"\xF4\x90\x80\x80", 0}, {"\xF5\x80\x80\x80", 0}};
+  } rows[] = {{"a", 1},
+              {"\xC3\xA4", 2},
+              {"\xE2\x82\xAC", 3},
+              {"\xF0\x9F\x98\x80", 4},
+              {"\x80", 0},
+              {"\xC3", 0},
+              {"\xC1\xBF", 0},
+              {"\xE0\x80\x80", 0},
+              {"\xED\xA0\x80", 0},
+              {"\xF4\x90\x80\x80", 0},
+              {"\xF5\x80\x80\x80", 0}};
   for (const auto& row : rows) EXPECT_EQ(Utf8SequenceLength(row.s, 0), row.length) << row.s;
 }
 

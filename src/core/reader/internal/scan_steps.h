@@ -15,40 +15,40 @@ inline bool TScroller::TracerStep(char C) {
 }
 
 // The token's characters from its first one through Last.
-inline std::string_view TScroller::TokenText(int32_t Last) const {
-  return FText.substr(static_cast<size_t>(TokenStart) - 1,
-                      static_cast<size_t>(Last - TokenStart + 1));
+inline std::string_view TScroller::TokenText(int32_t last) const {
+  return FText.substr(static_cast<size_t>(token_start_) - 1,
+                      static_cast<size_t>(last) + 1 - static_cast<size_t>(token_start_));
 }
 
 // The working entry becomes a plain word ending at ScanPos.
 inline void TScroller::EmitWord() {
-  WorkPos = ScanPos;
-  WorkText = ScanText;
-  WorkKind = skWord;
-  WorkStructure = 0;
-  WorkProperties = nullptr;
+  work_pos_ = ScanPos;
+  work_text_ = ScanText;
+  work_kind_ = skWord;
+  work_structure_ = 0;
+  work_properties_ = nullptr;
 }
 
-inline void TScroller::TakeEntry(int32_t Last, std::string_view Text) {
-  WorkPos = Last;
-  WorkText = Text;
-  WorkKind = SymProps->Kind;
-  WorkStructure = Structure;
-  WorkProperties = SymProps->Properties;
-  MatchPos = Last;
-  MatchLen = static_cast<int32_t>(Text.size());
+inline void TScroller::TakeEntry(int32_t last, std::string_view text) {
+  work_pos_ = last;
+  work_text_ = text;
+  work_kind_ = SymProps->Kind;
+  work_structure_ = Structure;
+  work_properties_ = SymProps->Properties;
+  MatchPos = last;
+  MatchLen = static_cast<int32_t>(text.size());
 }
 
 // After a successful step: takes an entry of the token's class that ends here (a symbol token
 // only when longer than its last match); otherwise a word token emits a plain word.
-inline void TScroller::TakeMatch(bool& Flag) {
+inline void TScroller::TakeMatch(bool& flag) {
   if (Used && (SymProps->Kind == skSymbol) == SymbolToken) {
     if (SymbolToken && static_cast<int32_t>(ScanText.size()) <= MatchLen) return;
     TakeEntry(ScanPos, ScanText);
-    Flag = true;
+    flag = true;
   } else if (!SymbolToken) {
     EmitWord();
-    Flag = false;
+    flag = false;
   }
 }
 

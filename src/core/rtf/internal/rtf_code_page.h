@@ -28,11 +28,11 @@ class CodePageDecoder {
   CodePageDecoder& operator=(const CodePageDecoder&) = delete;
 
   // Appends the UTF-8 form of bytes, read in code page codePage, to out.
-  void Decode(int32_t codePage, std::string_view bytes, std::string& out);
+  void Decode(int32_t code_page, std::string_view bytes, std::string& out);
 
  private:
   struct Converter;
-  Converter& ConverterFor(int32_t codePage);
+  Converter& ConverterFor(int32_t code_page);
 
   std::map<int32_t, std::unique_ptr<Converter>> converters_;
 };

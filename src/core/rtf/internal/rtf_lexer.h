@@ -24,11 +24,11 @@ enum class RtfTokenKind {
 
 struct RtfToken {
   RtfTokenKind Kind = RtfTokenKind::kEnd;
-  std::string_view Word;    // kControlWord: the letters; kText: the run
-  bool HasParameter = false;
-  int32_t Parameter = 0;    // saturated to the int32_t range
-  char Symbol = 0;          // kControlSymbol
-  uint8_t Byte = 0;         // kHexByte
+  std::string_view word;  // kControlWord: the letters; kText: the run
+  bool has_parameter = false;
+  int32_t parameter = 0;  // saturated to the int32_t range
+  char Symbol = 0;        // kControlSymbol
+  uint8_t byte = 0;       // kHexByte
 };
 
 class RtfLexer {

@@ -15,7 +15,7 @@
 class RtfTextSink {
  public:
   // Bytes of code page codePage.
-  void AddBytes(int32_t codePage, std::string_view bytes);
+  void AddBytes(int32_t code_page, std::string_view bytes);
   // One UTF-16 code unit.
   void AddCodeUnit(uint16_t unit);
   // UTF-8 text, taken as it is.
@@ -31,8 +31,8 @@ class RtfTextSink {
   CodePageDecoder decoder_;
   std::string out_;
   std::string bytes_;
-  int32_t bytesCodePage_ = 0;
-  uint16_t leadUnit_ = 0;  // 0 when none waits
+  int32_t bytes_code_page_ = 0;
+  uint16_t lead_unit_ = 0;  // 0 when none waits
 };
 
 #endif  // CORVANE_RTF_RTF_TEXT_SINK_H_
