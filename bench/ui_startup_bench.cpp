@@ -76,8 +76,10 @@ void WriteProject() {
     AddTextEntry(store, ProjectKey(kVarPrefix, VariableName(i)),
                  CellText(std::string(kVariableSize, static_cast<char>('a' + i % 26))));
   for (int i = 0; i < kPages; ++i) {
-    AddTextEntry(store, ProjectKey(kBuilderPrefix, PageName(i)), CellText(std::string(kPageTextSize, 'b')));
-    AddTextEntry(store, ProjectKey(kEditorPrefix, PageName(i)), CellText(std::string(kPageTextSize, 'e')));
+    AddTextEntry(store, ProjectKey(kBuilderPrefix, PageName(i)),
+                 CellText(std::string(kPageTextSize, 'b')));
+    AddTextEntry(store, ProjectKey(kEditorPrefix, PageName(i)),
+                 CellText(std::string(kPageTextSize, 'e')));
     AddTextEntry(store, ProjectKey(kFileNamePrefix, PageName(i)), CellText("page.htm"));
   }
   std::filesystem::remove(ProjectPath());

@@ -88,7 +88,9 @@ class ExportTest : public QObject {
 
  private:
   QString Path(const QString& name) const { return dir_->filePath(name); }
-  void SetDirectory(const std::string& dir) { AddTextEntry(*f_->DList1, kDirectoryKey, CellText(dir)); }
+  void SetDirectory(const std::string& dir) {
+    AddTextEntry(*f_->DList1, kDirectoryKey, CellText(dir));
+  }
 
   TMainForm* f_ = nullptr;
   std::unique_ptr<QTemporaryDir> dir_;

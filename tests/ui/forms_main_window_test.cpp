@@ -86,29 +86,29 @@ void MainWindowTest::startUpState_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("enabled");
   for (const char* disabled : {"RemoveVar1",
-                             "Remove1",
-                             "SavePage1",
-                             "Build1",
-                             "BuildAll1",
-                             "ExportAll1",
-                             "BuildandExportAll1",
-                             "SpeedItem5",
-                             "SpeedItem11",
-                             "SpeedItem12",
-                             "SpeedItem14",
-                             "Undo1",
-                             "Cut1",
-                             "Copy1",
-                             "Paste1",
-                             "SelectAll1",
-                             "SpeedItem6",
-                             "SpeedItem7",
-                             "SpeedItem8",
-                             "SpeedItem9"})
+                               "Remove1",
+                               "SavePage1",
+                               "Build1",
+                               "BuildAll1",
+                               "ExportAll1",
+                               "BuildandExportAll1",
+                               "SpeedItem5",
+                               "SpeedItem11",
+                               "SpeedItem12",
+                               "SpeedItem14",
+                               "Undo1",
+                               "Cut1",
+                               "Copy1",
+                               "Paste1",
+                               "SelectAll1",
+                               "SpeedItem6",
+                               "SpeedItem7",
+                               "SpeedItem8",
+                               "SpeedItem9"})
     QTest::newRow(disabled) << QString::fromLatin1(disabled) << false;
   for (const char* enabled : {"New1", "Open1", "Save1", "SaveAs1", "Exit1", "AddVar1", "Add1",
-                            "Variables1", "Builder1", "Editor1", "About2", "SpeedItem1",
-                            "SpeedItem2", "SpeedItem3", "SpeedItem10", "SpeedItem13"})
+                              "Variables1", "Builder1", "Editor1", "About2", "SpeedItem1",
+                              "SpeedItem2", "SpeedItem3", "SpeedItem10", "SpeedItem13"})
     QTest::newRow(enabled) << QString::fromLatin1(enabled) << true;
 }
 

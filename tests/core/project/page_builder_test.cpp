@@ -122,7 +122,7 @@ TEST_F(PageBuilderTest, BuildPageEntryFillsTheEditorEntry) {
   add_page("ONE", "1 %name%");
   add_page("MY PAGE", "%b%%b%");
   AddTextEntry(store_, ProjectKey(kBuilderPrefix, "LONE"), CellText("%name%"));  // no Editor entry
-  store_.Add(ProjectKey(kBuilderPrefix, "ALIEN"), 2, nullptr);         // no text cell
+  store_.Add(ProjectKey(kBuilderPrefix, "ALIEN"), 2, nullptr);                   // no text cell
   AddTextEntry(store_, ProjectKey(kEditorPrefix, "ALIEN"), CellText("kept"));
 
   int built = 0;
@@ -182,7 +182,7 @@ TEST_F(PageBuilderTest, RandomTextsBuildAsTheStepsDo) {
   AddVariable("LONGER_NAME_OF_A_VARIABLE", "%b%%");
   AddVariable("A_NAME_OF_MORE_THAN_THIRTY_TWO_CHARACTERS", "long");
   AddTextEntry(store_, ProjectKey(kVarPrefix, "low"), CellText("kept out"));  // not upper case
-  store_.Add(ProjectKey(kVarPrefix, "X"), 2, nullptr);              // no text cell
+  store_.Add(ProjectKey(kVarPrefix, "X"), 2, nullptr);                        // no text cell
   static const char* const kPieces[] = {"%",
                                         "%",
                                         "%",
