@@ -84,6 +84,21 @@ void Reselect(TList& list, int32_t old) {
   list.SetItemIndex(old <= count - 1 ? old : count - 1);
 }
 
+// Runs load, then update, with the modified mark put back as it was however load ends.
+template <class TLoad, class TUpdate>
+void LoadKeepingModified(TLoad load, TUpdate update) {
+  const bool was_modified = Modified;
+  try {
+    load();
+  } catch (...) {
+    Modified = was_modified;
+    update();
+    throw;
+  }
+  Modified = was_modified;
+  update();
+}
+
 }  // namespace
 
 // --- Add ---------------------------------------------------------------------------------------
@@ -155,27 +170,9 @@ void TMainForm::Remove1Click(TObject* /*Sender*/) {
 // --- Selection: loads the boxes; the modified mark is put back as it was ------------------------
 
 void TMainForm::ListBox1Click(TObject* /*Sender*/) {
-  const bool was_modified = Modified;
-  try {
-    LoadVariable(*this);
-  } catch (...) {
-    Modified = was_modified;
-    UpdateVariableControls();
-    throw;
-  }
-  Modified = was_modified;
-  UpdateVariableControls();
+  LoadKeepingModified([this] { LoadVariable(*this); }, [this] { UpdateVariableControls(); });
 }
 
 void TMainForm::ComboBox1Click(TObject* /*Sender*/) {
-  const bool was_modified = Modified;
-  try {
-    LoadPage(*this);
-  } catch (...) {
-    Modified = was_modified;
-    UpdatePageControls();
-    throw;
-  }
-  Modified = was_modified;
-  UpdatePageControls();
+  LoadKeepingModified([this] { LoadPage(*this); }, [this] { UpdatePageControls(); });
 }
