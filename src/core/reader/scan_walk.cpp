@@ -58,10 +58,10 @@ void TScroller::ScanRun(TPosition& work, int32_t p, int32_t first,
   // The walk: each character steps the tracer while the dictionary follows the text (Walking).
   // It ends the token when a character of the other class continues a key, or at the end of
   // the text; a step that fails ends the walk only.
-  walking_ = true;
+  Walking = true;
   for (;;) {
     if (!step(pos)) {
-      walking_ = false;
+      Walking = false;
       break;
     }
     if (is_symbol(pos) != kSymbolToken) break;  // this character is no part of the token
@@ -83,7 +83,7 @@ void TScroller::ScanRun(TPosition& work, int32_t p, int32_t first,
   }
   // Off the dictionary: a symbol token has its match; a word takes every character up to a
   // symbol character, a delimiter or the end, as one word emitted at its last character.
-  if (!kSymbolToken && !walking_) {
+  if (!kSymbolToken && !Walking) {
     int32_t end = pos;
     while (end <= length) {
       const uint8_t c = classes[static_cast<uint8_t>(text[end - 1])];

@@ -292,7 +292,7 @@ class TScroller : public TObject {
 
   // Scan state of one token. Walking is the plain scan's (wildcards off); the others are the
   // wildcard matcher's.
-  bool walking_ = false;
+  bool Walking = false;
   int32_t token_start_ = 0;
   int32_t ScanPos = 0;
   std::string_view ScanText;
