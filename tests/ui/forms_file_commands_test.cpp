@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "directory_edit.h"
+#include "example_project.h"
 #include "filename_edit.h"
 #include "menu_item.h"
 #include "rich_edit.h"
@@ -36,19 +37,7 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-// The 38 bytes of a project whose "DE1" is empty and which holds the variable A = "hi".
-const QByteArray kExampleFile(
-    "\x01\x00\x00\x00"
-    "\x03\x00\x00\x00"
-    "DE1"
-    "\x01\x00\x00\x00"
-    "\x00\x00\x00\x00"
-    "\x05\x00\x00\x00"
-    "Var~A"
-    "\x01\x00\x00\x00"
-    "\x02\x00\x00\x00"
-    "hi",
-    38);
+const QByteArray kExampleFile = QByteArray::fromStdString(kExampleProjectBytes);
 
 // A project file holding variable Name = Text and the general directory Dir.
 QByteArray ProjectBytes(const QByteArray& name, const QByteArray& text, const QByteArray& dir) {

@@ -7,6 +7,7 @@
 
 #include "directory_edit.h"
 #include "dlist.h"
+#include "example_project.h"
 #include "filename_edit.h"
 #include "list_controls.h"
 #include "main_form.h"
@@ -43,20 +44,6 @@ void AddPage(TDList& store, const std::string& name) {
   AddTextEntry(store, ProjectKey(kEditorPrefix, name));
   AddTextEntry(store, ProjectKey(kFileNamePrefix, name));
 }
-
-// The 38 bytes of a project whose "DE1" is empty and which holds the variable A = "hi".
-const std::string kExampleFile(
-    "\x01\x00\x00\x00"
-    "\x03\x00\x00\x00"
-    "DE1"
-    "\x01\x00\x00\x00"
-    "\x00\x00\x00\x00"
-    "\x05\x00\x00\x00"
-    "Var~A"
-    "\x01\x00\x00\x00"
-    "\x02\x00\x00\x00"
-    "hi",
-    38);
 
 }  // namespace
 
@@ -121,7 +108,7 @@ void ProjectListsTest::emptyProjectSavesFormatOnly() {
 
 void ProjectListsTest::exampleFileLoadsIntoListsAndSavesBack() {
   const QString path = dir_.filePath("example.cvw");
-  WriteBytes(path, kExampleFile);
+  WriteBytes(path, kExampleProjectBytes);
   store_->LoadFromFile(path.toStdString(), kProjectFormat);
   MainForm->FillVariableList();
   MainForm->FillPageList();
@@ -135,7 +122,7 @@ void ProjectListsTest::exampleFileLoadsIntoListsAndSavesBack() {
   QCOMPARE(*cell, std::string("hi"));
   QVERIFY(FindTextCell(*store_, "DE1") != nullptr);
 
-  QCOMPARE(SavedBytes(), kExampleFile);
+  QCOMPARE(SavedBytes(), kExampleProjectBytes);
 }
 
 void ProjectListsTest::variablesListedInKeyOrder() {
