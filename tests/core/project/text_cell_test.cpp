@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "dlist.h"
+#include "example_project.h"
 #include "project_file.h"
 #include "project_keys.h"
 
@@ -51,20 +52,8 @@ class ProjectFileTest : public ::testing::Test {
   std::string path_;
 };
 
-const std::string k38Bytes =
-    "\x01\x00\x00\x00"
-    "\x03\x00\x00\x00"
-    "DE1"
-    "\x01\x00\x00\x00"
-    "\x00\x00\x00\x00"
-    "\x05\x00\x00\x00"
-    "Var~A"
-    "\x01\x00\x00\x00"
-    "\x02\x00\x00\x00"
-    "hi"s;
-
 TEST_F(ProjectFileTest, SavesAndLoadsTheThirtyEightByteExample) {
-  ASSERT_EQ(k38Bytes.size(), 38u);
+  ASSERT_EQ(kExampleProjectBytes.size(), 38u);
   {
     TDList store(nullptr);
     store.Separator = kProjectSeparator;
@@ -73,7 +62,7 @@ TEST_F(ProjectFileTest, SavesAndLoadsTheThirtyEightByteExample) {
     AddTextEntry(store, kDirectoryKey);
     Save(store);
   }
-  EXPECT_EQ(ReadFile(), k38Bytes);
+  EXPECT_EQ(ReadFile(), kExampleProjectBytes);
 
   TDList loaded(nullptr);
   loaded.Separator = kProjectSeparator;
@@ -82,7 +71,7 @@ TEST_F(ProjectFileTest, SavesAndLoadsTheThirtyEightByteExample) {
   EXPECT_EQ(Text(loaded, "DE1"), "");
   EXPECT_EQ(Text(loaded, "Var~A"), "hi");
   Save(loaded);
-  EXPECT_EQ(ReadFile(), k38Bytes);
+  EXPECT_EQ(ReadFile(), kExampleProjectBytes);
 }
 
 TEST_F(ProjectFileTest, EmptyProjectIsTheFormatNumberAlone) {

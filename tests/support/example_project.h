@@ -1,6 +1,6 @@
-// The file form of a small project, for the window tests that open and save it.
-#ifndef CORVANE_TESTS_UI_EXAMPLE_PROJECT_H_
-#define CORVANE_TESTS_UI_EXAMPLE_PROJECT_H_
+// The file form of a small project, for the tests that open and save it.
+#ifndef CORVANE_TESTS_SUPPORT_EXAMPLE_PROJECT_H_
+#define CORVANE_TESTS_SUPPORT_EXAMPLE_PROJECT_H_
 
 #include <string>
 
@@ -18,4 +18,4 @@ inline const std::string kExampleProjectBytes(
     "hi",
     38);
 
-#endif  // CORVANE_TESTS_UI_EXAMPLE_PROJECT_H_
+#endif  // CORVANE_TESTS_SUPPORT_EXAMPLE_PROJECT_H_
